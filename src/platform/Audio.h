@@ -1,0 +1,42 @@
+#pragma once
+
+// The app's sounds, all synthesised.
+enum class Clip {
+    LobbyMusic,
+    AndarBaharMusic,
+    Music3,
+    Music4,
+    Button,
+    Coin,
+    Patti,
+    RoundWin,
+    RoundLost,
+    Dragon,
+    Tiger,
+    TakeOff,
+    Crash,
+    CoinToss,
+    DiceRoll,
+    TokenStep,
+    Capture,
+    Tick,
+    Turn,
+    Pack,
+    BallRoll,
+    BallDrop,
+};
+
+// A source plays one clip at a time; a new clip cuts the one before. Music loops.
+enum class AudioSource { Music, Game, Bet, Click, Table };
+
+class AudioOutput
+{
+public:
+    virtual ~AudioOutput() = default;
+
+    virtual void play(AudioSource source, Clip clip) = 0;
+    virtual void stop(AudioSource source) = 0;
+    virtual void setVolume(AudioSource source, double volume) = 0;
+    // Silences every source without stopping it.
+    virtual void setMuted(bool muted) = 0;
+};

@@ -1,0 +1,100 @@
+#include "platform/Scope.h"
+
+namespace detail {
+
+std::shared_ptr<RoutineState> RoutineState::adopt(Scope &scope, std::coroutine_handle<> frame)
+{
+    auto state = std::make_shared<RoutineState>();
+    state->scope = &scope;
+    state->frame = frame;
+    scope.m_routines.push_back(state.get());
+    return state;
+}
+
+bool RoutineState::suspend()
+{
+    executing = false;
+    if (stopped)
+        stop();
+    return !stopped;
+}
+
+void RoutineState::resume()
+{
+    if (!frame)
+        return;
+    executing = true;
+    frame.resume();
+}
+
+void RoutineState::stop()
+{
+    if (!frame)
+        return;
+    const auto keepAlive = shared_from_this();
+    stopped = true;
+    leaveScope();
+    if (!executing)
+        std::exchange(frame, {}).destroy();
+    if (const auto orphan = std::exchange(waiter, {}))
+        orphan->stop();
+}
+
+void RoutineState::finish()
+{
+    frame = {};
+    leaveScope();
+    if (const auto next = std::exchange(waiter, {}))
+        next->resume();
+}
+
+void RoutineState::leaveScope()
+{
+    if (Scope *owner = std::exchange(scope, nullptr))
+        std::erase(owner->m_routines, this);
+}
+
+} // namespace detail
+
+Pending<> Scope::wait(Seconds delay)
+{
+    return Pending<>(
+        [this, delay](auto deliver) { return m_clock.after(delay, [deliver] { deliver({}); }); });
+}
+
+Pending<Seconds> Scope::nextFrame()
+{
+    return Pending<Seconds>([this](auto deliver) {
+        return m_clock.nextFrame([this, deliver, asked = m_clock.now()] { deliver(m_clock.now() - asked); });
+    });
+}
+
+Routine Scope::after(Seconds delay, std::function<void()> call)
+{
+    co_await wait(delay);
+    call();
+}
+
+Routine Scope::every(Seconds period, std::function<void()> call)
+{
+    for (;;) {
+        co_await wait(period);
+        call();
+    }
+}
+
+Routine Scope::tween(Seconds duration, std::function<void(double)> apply, QEasingCurve easing)
+{
+    const Seconds start = m_clock.now();
+    for (Seconds elapsed{}; elapsed < duration; elapsed = m_clock.now() - start) {
+        apply(easing.valueForProgress(elapsed / duration));
+        co_await nextFrame();
+    }
+    apply(1);
+}
+
+void Scope::stopRoutines()
+{
+    while (!m_routines.empty())
+        m_routines.back()->stop();
+}

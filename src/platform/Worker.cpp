@@ -1,0 +1,37 @@
+#include "platform/Worker.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+namespace {
+
+// Not the global pool: Qt's image conversions wait on that one, and would deadlock inside it.
+QThreadPool &pool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+} // namespace
+
+Subscription runOffThread(std::function<void()> work, std::function<void()> done)
+{
+    const auto waiting = std::make_shared<std::function<void()>>(std::move(done));
+    pool().start([work = std::move(work), waiting] {
+        work();
+        QMetaObject::invokeMethod(qApp, [waiting] {
+            if (const auto call = std::exchange(*waiting, {}))
+                call();
+        });
+    });
+    return Subscription([waiting] { *waiting = {}; });
+}
+
+void finishOffThreadWork()
+{
+    do {
+        if (pool().activeThreadCount() > 0)
+            pool().waitForDone();
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    } while (pool().activeThreadCount() > 0);
+}
