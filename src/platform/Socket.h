@@ -46,5 +46,5 @@ public:
 
 private:
     class Connection;
-    std::shared_ptr<Connection> m_connection;
+    std::unique_ptr<Connection> m_connection;
 };
