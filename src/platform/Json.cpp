@@ -23,6 +23,8 @@ bool Json::has(const char *key) const
 
 QString Json::text() const
 {
+    if (const qint64 whole = m_value.toInteger()) // a long id would lose digits as a double
+        return QString::number(whole);
     if (m_value.isDouble())
         return QString::number(m_value.toDouble(), 'f', QLocale::FloatingPointShortest);
     if (m_value.isBool())

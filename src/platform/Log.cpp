@@ -21,9 +21,10 @@ QString Log::withoutSecrets(QString text)
 {
     static const QString key =
         R"(\w*(?:password|token|otp|aa?dhaa?r|pan_|acc_no|bank_detail|passbook|profile_pic|img|image|fcm)\w*)";
-    // The quotes may be escaped: a payload is often JSON text inside a JSON text.
-    static const QRegularExpression member(R"((")" + key +
-                                               R"re((\\*)"\s*:\s*)(?:\2".*?(?:(?<!\\)\2"|$)|[\w.+-]+))re",
+    // A payload is often JSON text inside a JSON text, so a quote may have backslashes before it: group 2.
+    static const QString quoted = R"re(\2"(?:[^\\"]++|\2\\\2[\\"]|(?!\2")[\\"])*+(?:\2"|$))re";
+    static const QRegularExpression member(R"((")" + key + R"re((\\*)"\s*:\s*)(?:)re" + quoted +
+                                               R"(|[\w.+-]+))",
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression field(R"(\b()" + key + R"(=)[^&\s]*)",
                                           QRegularExpression::CaseInsensitiveOption);
