@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+
+// The practice server's pictures, drawn on first use. An unknown name gives no bytes.
+namespace practice {
+
+inline constexpr int avatarCount = 12;
+inline constexpr int bannerCount = 3;
+
+QByteArray avatarPng(const QString &name); // "avatar1.png" and up
+QByteArray bannerPng(const QString &name); // "banner1.png" and up
+
+QByteArray toPng(const QImage &image);
+
+} // namespace practice

@@ -1,0 +1,45 @@
+#include "app/Controller.h"
+
+#include "app/Router.h"
+#include "app/Toaster.h"
+
+Controller::Controller(const Services &services) : Scope(services.clock), m_services(services) {}
+
+Controller::Controller(Controller *owner)
+    : QObject(owner), Scope(owner->clock()), m_services(owner->m_services)
+{}
+
+void Controller::shutDown()
+{
+    stopRoutines();
+    for (Controller *part : findChildren<Controller *>())
+        part->stopRoutines();
+}
+
+void Controller::leave()
+{
+    if (!router().closePanel(this))
+        router().load(homeScene);
+}
+
+void Controller::toast(const QString &text, Seconds duration) const
+{
+    m_services.toaster.show(text, duration);
+}
+
+Fields Controller::identity() const
+{
+    return {{"user_id", session().id}, {"token", session().token}};
+}
+
+Pending<Reply<newLogInOutputs>> Controller::fetchProfile() const
+{
+    return post<newLogInOutputs>(
+        "api/User/profile",
+        {{"fcm", ""}, {"app_version", "1"}, {"id", session().id}, {"token", session().token}});
+}
+
+Socket Controller::makeSocket() const
+{
+    return {m_services.network, clock(), QUrl(configuration().baseSocketUrl)};
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/Api.h"
+#include "app/ProfileReply.h"
+#include "app/Services.h"
+#include "platform/ListModel.h"
+#include "platform/Scope.h"
+#include "platform/Shown.h"
+#include "platform/Socket.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// Lets a view declare `required property MyController controller`.
+#define QML_CONTROLLER                                                                                       \
+    QML_ELEMENT                                                                                              \
+    QML_UNCREATABLE("The router makes controllers")
+
+// The logic of a screen, or of a part of one. Its routines, requests and sockets end with it.
+// A part is a member that takes its owner in place of the services.
+class Controller : public QObject, public Scope
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit Controller(const Services &services);
+    explicit Controller(Controller *owner);
+
+    // Ends its routines and those of its parts while their members still stand.
+    void shutDown();
+
+    // Closes the panel that it runs; in a scene, goes to the lobby.
+    Q_INVOKABLE virtual void leave();
+
+protected:
+    const Services &services() const { return m_services; }
+    const Configuration &configuration() const { return m_services.configuration; }
+    Session &session() const { return m_services.session; }
+    Random &random() const { return m_services.random; }
+    Router &router() const { return m_services.router; }
+    NewAudioManager &audio() const { return m_services.audio; }
+    Device &device() const { return m_services.device; }
+
+    void toast(const QString &text, Seconds duration = 3s) const;
+
+    // `user_id` and `token`, in that order.
+    Fields identity() const;
+
+    template <typename Record>
+    Pending<Reply<Record>> post(const Endpoint &endpoint, const Fields &fields) const
+    {
+        return m_services.api.post<Record>(endpoint, fields);
+    }
+
+    // The profile fetch with which games refresh the wallet.
+    Pending<Reply<newLogInOutputs>> fetchProfile() const;
+
+    // A closed socket for the socket server: `Socket m_socket = makeSocket();`
+    Socket makeSocket() const;
+
+private:
+    const Services &m_services;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// How a table list tells a table scene what was chosen. Values stay until they are overwritten.
+
+struct TableChoice {
+    QString noOfPlayers;
+    QString bootValue;
+};
+
+using PoolrummyData = TableChoice;
+using DRummy_Data = TableChoice;
+using LudoData = TableChoice;
+
+struct RummyScriptable : TableChoice {
+    QString tableCode;
+};
+
+struct TeenPattiData {
+    QString bootValue;
+    int tableId = 0;
+};
+
+struct PokerData {
+    QString blind1Value;
+};
+
+struct HandOffs {
+    RummyScriptable rummy;
+    PoolrummyData pool;
+    DRummy_Data deal;
+    LudoData ludo;
+    TeenPattiData teenPatti;
+    PokerData poker;
+};

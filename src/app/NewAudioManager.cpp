@@ -1,0 +1,63 @@
+#include "app/NewAudioManager.h"
+
+namespace {
+constexpr double musicVolume = 0.2;
+}
+
+NewAudioManager::NewAudioManager(AudioOutput &output, Preferences &preferences)
+    : m_output(output), m_preferences(preferences)
+{
+    if (!m_preferences.contains("music")) {
+        m_preferences.set("music", "on");
+        m_preferences.set("sound", "on");
+    }
+    applyMusicSwitch();
+    applySoundSwitch();
+}
+
+void NewAudioManager::toggleMusic(bool muted)
+{
+    m_preferences.set("music", muted ? "" : "on");
+    applyMusicSwitch();
+    emit switchesChanged();
+}
+
+void NewAudioManager::toggleSound(bool muted)
+{
+    m_preferences.set("sound", muted ? "" : "on");
+    applySoundSwitch();
+    emit switchesChanged();
+}
+
+void NewAudioManager::playMusic(Clip clip)
+{
+    m_output.setVolume(AudioSource::Music, musicVolume);
+    play(AudioSource::Music, clip);
+}
+
+void NewAudioManager::play(AudioSource source, Clip clip)
+{
+    if (source == AudioSource::Music)
+        m_music = clip;
+    m_output.play(source, clip);
+}
+
+void NewAudioManager::playButtonSound()
+{
+    if (isSound())
+        m_output.play(AudioSource::Click, Clip::Button);
+}
+
+void NewAudioManager::applyMusicSwitch()
+{
+    if (isMusic())
+        return playMusic(m_music);
+    m_output.stop(AudioSource::Music);
+    m_output.setVolume(AudioSource::Music, 0);
+}
+
+void NewAudioManager::applySoundSwitch()
+{
+    for (const AudioSource source : {AudioSource::Game, AudioSource::Bet, AudioSource::Table})
+        m_output.setVolume(source, isSound() ? 1 : 0);
+}

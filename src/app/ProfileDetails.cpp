@@ -1,0 +1,67 @@
+#include "app/ProfileDetails.h"
+
+namespace Profile {
+
+namespace {
+constexpr int rouletteTile = 3;
+}
+
+ProfileDetails::ProfileDetails(Clock &clock, const Configuration &configuration, Api &api, Pictures &pictures,
+                               Session &session)
+    : Scope(clock), m_configuration(configuration), m_api(api), m_pictures(pictures), m_session(session)
+{}
+
+void ProfileDetails::startScene()
+{
+    stopRoutines();
+    m_sprite = QImage();
+    isProfileImage = true;
+    countImage = 0;
+    profileApi = {};
+}
+
+Routine ProfileDetails::downloadImage(QString name)
+{
+    co_await showPicture(name);
+}
+
+Routine ProfileDetails::downloadBudgetedImage(QString name)
+{
+    if (co_await showPicture(name) && countImage-- == 0)
+        isProfileImage = false;
+}
+
+Routine ProfileDetails::postUserProfile()
+{
+    const auto reply =
+        co_await m_api.post<newLogInOutputs>("api/User/profile", {{"fcm", m_session.fcm},
+                                                                  {"app_version", m_session.appVersion},
+                                                                  {"id", m_session.id},
+                                                                  {"token", m_session.token}});
+    if (!reply || reply->userData.isEmpty())
+        co_return;
+
+    profileApi = *reply;
+    const UserDatum &user = profileApi.userData.first();
+    if (isProfileImage && reply->code == ReplyCode::Ok && m_session.betPlaceIndex != -1) {
+        m_session.imgId = m_session.profilePic = user.profilePic;
+        downloadBudgetedImage(user.profilePic);
+    }
+    if (m_session.betPlaceIndex == rouletteTile) {
+        m_session.wallet = user.wallet;
+        m_session.winningWallet = user.winningWallet;
+    }
+    emit m_session.changed();
+    emit refreshed();
+}
+
+Task<bool> ProfileDetails::showPicture(QString name)
+{
+    const QImage picture = co_await m_pictures.download(m_configuration.profileImage(name));
+    if (picture.isNull() || !isProfileImage)
+        co_return false;
+    m_sprite = picture;
+    co_return true;
+}
+
+} // namespace Profile

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/Api.h"
+#include "app/ProfileReply.h"
+#include "platform/Pictures.h"
+#include "platform/Shown.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace Profile {
+
+// The player's own picture in the present scene, behind a gate that says whether a download may still replace
+// it. Every scene starts with the gate open and no picture.
+class ProfileDetails : public QObject, public Scope
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app has one")
+    SHOWN(QImage, sprite)
+
+public:
+    ProfileDetails(Clock &clock, const Configuration &configuration, Api &api, Pictures &pictures,
+                   Session &session);
+
+    void startScene();
+
+    // Downloads the picture of that name into `sprite`, if the gate is open when it arrives.
+    Routine downloadImage(QString name);
+    // The same, counting down `countImage`; the download applied at 0 closes the gate.
+    Routine downloadBudgetedImage(QString name);
+    // Fetches the profile and shows its picture, as after an avatar upload.
+    Routine postUserProfile();
+
+    bool isProfileImage = true;
+    int countImage = 0;
+    newLogInOutputs profileApi; // the last reply of postUserProfile()
+
+signals:
+    void refreshed();
+
+private:
+    Task<bool> showPicture(QString name);
+
+    const Configuration &m_configuration;
+    Api &m_api;
+    Pictures &m_pictures;
+    Session &m_session;
+};
+
+} // namespace Profile

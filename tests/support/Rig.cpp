@@ -1,0 +1,83 @@
+#include "support/Rig.h"
+
+#include "Games.h"
+#include "platform/Worker.h"
+
+#include <QCoreApplication>
+
+Rig::Rig(Options options) : Sandbox(options.seed)
+{
+    if (options.games)
+        practice::serveGames(server);
+    network.admitsAnyNamespace = !options.games;
+    player().token = "test-token";
+    restart();
+    if (!options.loggedIn)
+        return;
+
+    services().preferences.set("Mymobile", player().mobile);
+    services().preferences.set("Myid", player().id);
+    services().preferences.set("Mytoken", player().token);
+    services().internetCheck.done = true;
+    session().id = player().id;
+    session().token = player().token;
+    session().name = player().name;
+    session().imgId = session().profilePic = player().picture;
+    session().wallet = practice::money(player().wallet());
+    wait(300ms);
+    network.allPosts.clear();
+    network.downloads.clear();
+}
+
+Rig::~Rig()
+{
+    m_driver.reset();
+    m_app.reset();
+    finishOffThreadWork();
+}
+
+QString Rig::scene() const
+{
+    const Screen *active = services().router.activeScene();
+    return active ? active->name : QString();
+}
+
+void Rig::wait(Seconds duration)
+{
+    m_driver ? m_driver->wait(duration) : passTime(duration);
+}
+
+void Rig::waitUntil(const std::function<bool()> &done, Seconds limit)
+{
+    for (const Seconds end = clock.now() + limit; !done(); wait(50ms)) {
+        if (clock.now() >= end)
+            throw std::runtime_error("Waited in vain in scene " + scene().toStdString());
+    }
+}
+
+Driver &Rig::ui()
+{
+    if (!m_driver)
+        m_driver = std::make_unique<Driver>(services(), [this](Seconds duration) { passTime(duration); });
+    return *m_driver;
+}
+
+void Rig::play(const QString &script)
+{
+    for (const QString &line : script.split('\n')) {
+        const QString command = line.trimmed();
+        if (command.startsWith("shot "))
+            ui().shot(QCoreApplication::applicationDirPath() + "/../shots/" + command.sliced(5) + ".png");
+        else
+            fputs(qPrintable(ui().run(command)), stdout);
+    }
+}
+
+void Rig::restart()
+{
+    m_driver.reset();
+    m_app.reset();
+    m_app = startApp(network);
+    QObject::connect(&services().toaster, &Toaster::toasted,
+                     [this](const QString &text) { toasts.append(text); });
+}

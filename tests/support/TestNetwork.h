@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/MemoryNetwork.h"
+#include "platform/Fields.h"
+
+// The in-memory network, with a record of what the client sent and the means to answer in the server's place.
+class TestNetwork final : public practice::MemoryNetwork
+{
+public:
+    struct Post {
+        QString path; // "api/User/login"
+        QString host; // "api.test" or "socket.test"
+        QMap<QByteArray, QByteArray> headers;
+        QByteArray form; // as on the wire: "mobile=9000000001&password=a%2Bb"
+
+        QString field(const QString &key) const;
+    };
+
+    struct Emit {
+        QString nsp;
+        QString event;
+        QByteArray data; // as on the wire: {"user_id":"1042","token":"..."}
+    };
+
+    using MemoryNetwork::MemoryNetwork;
+
+    // Every later request for `path` gets this body, or this failure, after the delay; the server never sees
+    // it.
+    void answer(const QString &path, const QByteArray &body, Seconds delay = 0s);
+    void fail(const QString &path, TransferError error = TransferError::Connection);
+    void passOn(const QString &path) { m_answers.remove(path); }
+
+    // Sends an event to the clients in a namespace. A text stays a text, so JSON text can be given as it is.
+    void push(const QString &nsp, const QString &event, const QJsonValue &payload);
+
+    QList<Post> posts(const QString &path) const;
+    QList<Emit> emits(const QString &event) const;
+
+    QList<Post> allPosts;
+    QList<Emit> allEmits;
+    QStringList downloads; // paths
+    bool admitsAnyNamespace = false;
+
+private:
+    struct Answer {
+        HttpResponse response;
+        Seconds delay;
+    };
+
+    Task<HttpResponse> respond(HttpRequest request) override;
+    void frameSent(const QString &frame) override;
+
+    QHash<QString, Answer> m_answers;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/Stage.h"
+
+#include <QAnimationDriver>
+#include <QPointingDevice>
+
+// Plays the real views with real pointer and key events. A command that fails throws Driver::Failure,
+// and so does any command during which QML warned.
+class Driver : public QObject
+{
+public:
+    struct Failure : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
+    // With `passTime` the app is on a manual clock: QML animations follow it, and only `shot` draws.
+    explicit Driver(const Services &services, std::function<void(Seconds)> passTime = {});
+    ~Driver() override;
+
+    // One line of a script. Returns what it prints.
+    QString run(const QString &line);
+
+    void tap(const QString &name);
+    void type(const QString &name, const QString &text);
+    void drag(const QString &from, const QString &to);
+    void open(const QString &scene);
+    void scene(const QString &scene);
+    void expect(const QString &text);
+    void reject(const QString &text);
+    void wait(Seconds duration);
+    void shot(const QString &file);
+    // Presses with a finger from now on, or with the mouse again.
+    void useTouch(bool touch);
+    // The size of the screen in landscape.
+    void resize(QSize size);
+
+    QStringList texts();
+    QStringList names();
+    bool shows(const QString &text);
+    QQuickWindow &window() const { return m_stage->window(); }
+
+    // Lets time pass until `done` holds; fails with `what` after `limit`.
+    void waitUntil(const std::function<bool()> &done, const QString &what, Seconds limit = 30s);
+
+private:
+    enum class Phase { Press, Move, Release };
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void step(Seconds duration);
+    void fitWindow();
+    QPoint reach(const QString &name);
+    void point(Phase phase, QPoint at);
+    [[noreturn]] void fail(const QString &why);
+
+    const Services &m_services;
+    std::function<void(Seconds)> m_passTime;
+    std::unique_ptr<QAnimationDriver> m_animations;
+    std::unique_ptr<Stage> m_stage;
+    QPointingDevice *m_finger = nullptr;
+    QSize m_size{1280, 720};
+};
+
+// Call first in main(). Without a display, starts the program again under Xvfb.
+void prepareDisplay(char **argv);
