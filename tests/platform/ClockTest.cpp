@@ -1,7 +1,7 @@
 #include "Doubles.h"
 #include "platform/RealClock.h"
 
-#include <gtest/gtest.h>
+
 
 TEST(Clock, CallsRunByDueTimeThenInTheOrderAsked)
 {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/Network.h"
+#include "support/Testing.h"
 
 #include <QStringList>
 #include <QTest>
-#include <gtest/gtest.h>
+
 
 #include <deque>
 

@@ -3,7 +3,7 @@
 #include "platform/Worker.h"
 
 #include <QBuffer>
-#include <gtest/gtest.h>
+
 
 namespace {
 

@@ -1,8 +1,9 @@
+#include "support/Testing.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
 
 #include <filesystem>
 

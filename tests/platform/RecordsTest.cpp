@@ -1,8 +1,9 @@
+#include "support/Testing.h"
 #include "platform/Fields.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 
-#include <gtest/gtest.h>
+
 
 TEST(Json, OnlyWholeObjectsAndArraysParse)
 {

@@ -1,8 +1,9 @@
+#include "support/Testing.h"
 #include "platform/Scope.h"
 #include "platform/Worker.h"
 
 #include <QThread>
-#include <gtest/gtest.h>
+
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
 
 #include <csignal>
 
@@ -20,7 +20,7 @@ struct RealSocketIo : testing::Test {
     void startServer(const QStringList &tlsFiles = {})
     {
         server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start("node", QStringList{SOURCE_DIR "/tests/platform/socket-server/server.js", port} + tlsFiles);
+        server.start("node", QStringList{SOCKET_SERVER_SCRIPT, port} + tlsFiles);
         ASSERT_TRUE(server.waitForReadyRead(60'000)) << "./test.sh installs what the server needs";
         port = server.readLine().trimmed();
     }

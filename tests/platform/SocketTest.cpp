@@ -2,7 +2,7 @@
 #include "platform/Socket.h"
 #include "platform/SocketPacket.h"
 
-#include <gtest/gtest.h>
+
 
 namespace {
 

@@ -1,7 +1,8 @@
+#include "support/Testing.h"
 #include "platform/Clips.h"
 #include "platform/Mixer.h"
 
-#include <gtest/gtest.h>
+
 
 #include <set>
 
