@@ -4,5 +4,5 @@
 cd "$(dirname "$0")" && source tools/common.sh
 
 install_packages
-build default gamehall-bench
+build default gamehall-bench gamehall empty-window
 on_virtual_display build/bin/gamehall-bench "$@"

@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickView>
-#include <QSignalSpy>
+#include <QDir>
+#include <QQmlComponent>
+#include <QScreen>
 #include <QTemporaryFile>
 
 TEST(DesktopDevice, TurnsTheWindowAndBack)
@@ -24,10 +26,11 @@ TEST(DesktopDevice, ReportsEachPauseAndResumeButNotTheStart)
 {
     DesktopDevice device;
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    const QSignalSpy changes(&device, &Device::pausedOrResumed);
+    int changes = 0;
+    QObject::connect(&device, &Device::pausedOrResumed, [&] { ++changes; });
     for (const auto state : {Qt::ApplicationInactive, Qt::ApplicationSuspended, Qt::ApplicationActive})
         emit qGuiApp->applicationStateChanged(state);
-    EXPECT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(DesktopDevice, HandsOverPaymentLinksButNothingLocal)

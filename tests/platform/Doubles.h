@@ -4,7 +4,7 @@
 #include "support/Testing.h"
 
 #include <QStringList>
-#include <QTest>
+#include <qtestsupport_core.h>
 
 
 #include <deque>

@@ -4,8 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTest>
 #include <benchmark/benchmark.h>
+#include <qtestsupport_core.h>
 
 namespace {
 
@@ -76,16 +76,78 @@ private:
     }
 };
 
-// From the request to the new scene's first frame, for every scene; each is to stay within 100 ms.
+// From the request to the first frame, on the first visit to every screen; each is to stay within 100 ms.
+// The time until the view is built leaves out the drawing, which without a GPU is most of it.
 void sceneChange(benchmark::State &state)
 {
     Rig rig;
     Router &router = rig.services().router;
     const FreeDrawing drawing(rig.ui().window());
+    std::vector<double> built, shown;
+    QStringList slow;
     for (auto _ : state) {
         for (const Screen &screen : router.screens()) {
+            rig.ui().open(homeScene);
+            QElapsedTimer timer;
+            timer.start();
+            router.load(screen.name);
+            rig.clock.advance(0s);
+            built.push_back(timer.nsecsElapsed() / 1e6);
+            rig.ui().window().update();
+            for (const int before = drawing.frames; drawing.frames == before;)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            shown.push_back(timer.nsecsElapsed() / 1e6);
+            if (shown.back() > 100)
+                slow.append(QString("%1 (%2/%3)").arg(screen.name).arg(int(built.back())).arg(int(shown.back())));
         }
+        state.SetIterationTime(median(shown) / 1000);
     }
+    state.counters["built_median_ms"] = median(built);
+    state.counters["built_worst_ms"] = std::ranges::max(built);
+    state.counters["shown_worst_ms"] = std::ranges::max(shown);
+    if (!slow.isEmpty())
+        state.SetLabel("over 100 ms (built/shown): " + slow.join(", ").toStdString());
 }
+BENCHMARK(sceneChange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ten seconds on the login panel are to draw no frame.
+void stillScreen(benchmark::State &state)
+{
+    Rig rig({.loggedIn = false});
+    rig.wait(5s);
+    FreeDrawing drawing(rig.ui().window());
+    rig.wait(2s);
+    QTest::qWait(200);
+    drawing.frames = 0;
+    for (auto _ : state) {
+        rig.wait(100ms);
+        QTest::qWait(10);
+    }
+    state.counters["frames"] = drawing.frames;
+}
+BENCHMARK(stillScreen)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// A hundred views ask for one picture at every poll: one request a poll, and one decode in all.
+void pictureAskedAgainAndAgain(benchmark::State &state)
+{
+    Rig rig({.games = false});
+    rig.wait(5s);
+    const QUrl url = rig.configuration.baseUrl + "data/post/avatar7.png";
+    const auto requests = [&] { return rig.network.downloads.count(url.path()); };
+    const auto requestsBefore = requests();
+    QSet<qint64> decoded;
+    for (auto _ : state) {
+        std::vector<Subscription> views;
+        while (views.size() < 100)
+            views.push_back(rig.services().pictures.fetch(url, [&](const QImage &image) {
+                if (!image.isNull())
+                    decoded.insert(image.cacheKey());
+            }));
+        rig.settle();
+    }
+    state.counters["requests_a_poll"] = double(requests() - requestsBefore) / state.iterations();
+    state.counters["decodes"] = decoded.size();
+}
+BENCHMARK(pictureAskedAgainAndAgain)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
