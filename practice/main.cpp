@@ -37,7 +37,8 @@ int main(int argc, char **argv)
         "player's session token, so that a stored login outlasts the server.");
     options.addHelpOption();
     options.addOption({"port", "The port to listen on; any free one if left out.", "number", "0"});
-    options.addOption({"seed", "Deals the same cards each time.", "number", QString::number(std::random_device()())});
+    options.addOption(
+        {"seed", "Deals the same cards each time.", "number", QString::number(std::random_device()())});
     options.process(application);
 
     bool isPort = false;

@@ -31,9 +31,9 @@ std::optional<HttpRequest> readHead(const QByteArray &head)
 // One request a connection.
 void respond(QTcpSocket &client, const Server::Response &response)
 {
-    client.write("HTTP/1.1 " + QByteArray::number(response.status) + " \r\nConnection: close\r\nContent-Type: " +
-                 response.contentType + "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
-                 "\r\n\r\n" + response.body);
+    client.write("HTTP/1.1 " + QByteArray::number(response.status) +
+                 " \r\nConnection: close\r\nContent-Type: " + response.contentType + "\r\nContent-Length: " +
+                 QByteArray::number(response.body.size()) + "\r\n\r\n" + response.body);
     client.disconnectFromHost();
 }
 

@@ -1,15 +1,13 @@
 #include "Doubles.h"
 #include "platform/RealClock.h"
 
-
-
 TEST(Clock, CallsRunByDueTimeThenInTheOrderAsked)
 {
     ManualClock clock;
     std::string order;
     const Subscription calls[] = {
-        clock.after(0.3s, [&] { order += 'c'; }), clock.after(0.1s + 0.2s, [&] { order += 'd'; }),
-        clock.after(-1s, [&] { order += 'a'; }),  clock.after(Seconds(NAN), [&] { order += 'b'; }),
+        clock.after(0.3s, [&] { order += 'c'; }),   clock.after(0.1s + 0.2s, [&] { order += 'd'; }),
+        clock.after(-1s, [&] { order += 'a'; }),    clock.after(Seconds(NAN), [&] { order += 'b'; }),
         clock.after(1e300s, [&] { order += '!'; }),
     };
     EXPECT_EQ(order, "");

@@ -1,11 +1,11 @@
-#include "Doubles.h"
 #include "platform/DesktopDevice.h"
+#include "Doubles.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
-#include <QQuickView>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQuickView>
 #include <QScreen>
 #include <QTemporaryFile>
 

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <qtestsupport_core.h>
 
-
 #include <deque>
 
 // Runs the event loop until the condition holds. The limit only ends a test that would hang.

@@ -1,5 +1,5 @@
-#include "Doubles.h"
 #include "core/Listener.h"
+#include "Doubles.h"
 #include "platform/QtNetwork.h"
 #include "platform/Socket.h"
 
@@ -20,7 +20,9 @@ struct PracticeOverLoopback : testing::Test {
 
 TEST_F(PracticeOverLoopback, FormsTokensAndPicturesGetThrough)
 {
-    server.post("api/size", [](const Json &form) { return QJsonObject{{"size", form.text("file").count('+')}}; });
+    server.post("api/size", [](const Json &form) {
+        return QJsonObject{{"size", form.text("file").count('+')}};
+    });
     server.get("data/", [](const QString &name) { return name.toUtf8(); });
     const auto post = [&](const QString &path, const QByteArray &token) {
         return transfer(network, {HttpRequest::Method::Post,
@@ -38,7 +40,8 @@ TEST_F(PracticeOverLoopback, FormsTokensAndPicturesGetThrough)
 TEST_F(PracticeOverLoopback, ASocketJoinsIsAnsweredAndIsMissedWhenItsLinkBreaks)
 {
     practice::Channel &channel = server.channel("/game");
-    channel.on("ask", [](practice::Peer &peer, const Json &record) { peer.send("answer", record.text("id")); });
+    channel.on("ask",
+               [](practice::Peer &peer, const Json &record) { peer.send("answer", record.text("id")); });
 
     QString answer;
     Socket socket(network, clock, listener.address());
@@ -62,8 +65,8 @@ TEST_F(PracticeOverLoopback, ASocketJoinsIsAnsweredAndIsMissedWhenItsLinkBreaks)
 
 TEST_F(PracticeOverLoopback, NonsenseIsRefused)
 {
-    for (const QByteArray &request : QByteArrayList{"\r\n\r\n", "POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n",
-                                                    QByteArray(16 * 1024, 'x')}) {
+    for (const QByteArray &request : QByteArrayList{
+             "\r\n\r\n", "POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", QByteArray(16 * 1024, 'x')}) {
         QTcpSocket client;
         client.connectToHost("127.0.0.1", QUrl(listener.address()).port());
         client.write(request);

@@ -1,9 +1,8 @@
-#include "Doubles.h"
 #include "platform/Pictures.h"
+#include "Doubles.h"
 #include "platform/Worker.h"
 
 #include <QBuffer>
-
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "support/Testing.h"
-#include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "platform/Files.h"
+#include "support/Testing.h"
 
 #include <QTemporaryDir>
-
 
 #include <filesystem>
 

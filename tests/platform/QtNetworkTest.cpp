@@ -1,5 +1,5 @@
-#include "Doubles.h"
 #include "platform/QtNetwork.h"
+#include "Doubles.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -73,11 +73,12 @@ TEST(QtNetwork, AFailedPostIsReportedAndNeverSentAgain)
 TEST(QtNetwork, OnlyARequestWithoutHeadersFollowsARedirectToAnotherOrigin)
 {
     CannedServer elsewhere(ok);
-    CannedServer server("HTTP/1.1 302 Found\r\nContent-Length: 0\r\nLocation: " + elsewhere.url().toEncoded() +
-                        "\r\n\r\n");
+    CannedServer server(
+        "HTTP/1.1 302 Found\r\nContent-Length: 0\r\nLocation: " + elsewhere.url().toEncoded() + "\r\n\r\n");
     QtNetwork network;
     EXPECT_NE(transfer(network, bet(server.url())).error, TransferError::None);
-    EXPECT_NE(transfer(network, {.url = server.url(), .headers = {{"Token", "secret"}}}).error, TransferError::None);
+    EXPECT_NE(transfer(network, {.url = server.url(), .headers = {{"Token", "secret"}}}).error,
+              TransferError::None);
     EXPECT_TRUE(elsewhere.requests.isEmpty());
     EXPECT_EQ(transfer(network, {.url = server.url()}).body, "ok");
 }

@@ -1,9 +1,7 @@
-#include "support/Testing.h"
 #include "platform/Fields.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
-
-
+#include "support/Testing.h"
 
 TEST(Json, OnlyWholeObjectsAndArraysParse)
 {

@@ -1,9 +1,8 @@
-#include "support/Testing.h"
 #include "platform/Scope.h"
 #include "platform/Worker.h"
+#include "support/Testing.h"
 
 #include <QThread>
-
 
 namespace {
 
@@ -85,7 +84,8 @@ TEST_F(Routines, EndingEitherSideOfANestedWaitEndsBoth)
 TEST_F(Routines, OneThatStopsItselfEndsAtItsNextWait)
 {
     Routine routine;
-    routine = interrupted(*scope, [&] { routine.stop(); }, trace);
+    routine = interrupted(
+        *scope, [&] { routine.stop(); }, trace);
     clock.advance(5s);
     EXPECT_EQ(trace, "ran on,x");
 }
@@ -93,7 +93,8 @@ TEST_F(Routines, OneThatStopsItselfEndsAtItsNextWait)
 TEST_F(Routines, AScopeMayBeDestroyedFromInsideOneOfItsRoutines)
 {
     scope->after(1.5s, [] { ADD_FAILURE(); });
-    interrupted(*scope, [&] { scope.reset(); }, trace);
+    interrupted(
+        *scope, [&] { scope.reset(); }, trace);
     clock.advance(5s);
     EXPECT_EQ(trace, "ran on,x");
     EXPECT_EQ(clock.pendingCalls(), 0u);
@@ -121,7 +122,8 @@ TEST_F(Routines, RepeatingCallsAndTweensSurviveACallbackThatDestroysTheirScope)
 TEST_F(Routines, ATweenIsEasedAndEndsOnExactlyOne)
 {
     std::vector<double> values;
-    scope->tween(1s, [&](double value) { values.push_back(value); }, QEasingCurve::InQuad);
+    scope->tween(
+        1s, [&](double value) { values.push_back(value); }, QEasingCurve::InQuad);
     EXPECT_EQ(values, std::vector{0.0});
     clock.advance(0.505s);
     EXPECT_NEAR(values.back(), 0.25, 0.001);

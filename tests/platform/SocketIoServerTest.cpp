@@ -9,7 +9,6 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 
-
 #include <csignal>
 
 namespace {
@@ -146,7 +145,8 @@ TEST_F(RealSocketIo, HttpsAndWssNeedATrustedCertificate)
     const QString certificate = folder.filePath("certificate.pem");
     QProcess openssl;
     openssl.start("openssl", QString("req -x509 -newkey rsa:2048 -nodes -subj /CN=test -addext "
-                                     "subjectAltName=IP:127.0.0.1").split(' ') +
+                                     "subjectAltName=IP:127.0.0.1")
+                                     .split(' ') +
                                  QStringList{"-keyout", key, "-out", certificate});
     ASSERT_TRUE(openssl.waitForFinished(60'000));
     ASSERT_NO_FATAL_FAILURE(startServer({key, certificate}));

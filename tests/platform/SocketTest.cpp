@@ -1,8 +1,6 @@
-#include "Doubles.h"
 #include "platform/Socket.h"
+#include "Doubles.h"
 #include "platform/SocketPacket.h"
-
-
 
 namespace {
 
@@ -28,7 +26,8 @@ struct Sockets : testing::Test {
     Seconds timeToNextAttempt()
     {
         const Seconds start = clock.now();
-        for (const auto before = network.lines.size(); network.lines.size() == before && clock.pendingCalls() > 0;)
+        for (const auto before = network.lines.size();
+             network.lines.size() == before && clock.pendingCalls() > 0;)
             clock.advance(1s);
         return clock.now() - start;
     }
@@ -48,7 +47,8 @@ TEST(SocketPacket, FramesAndPacketsMatchBothWays)
         {"2", {.type = Type::Ping}},
         {"40", {.type = Type::Connect}},
         {"41/game,", {.type = Type::Disconnect, .nsp = "/game"}},
-        {R"(44/game,{"message":"no"})", {.type = Type::ConnectError, .nsp = "/game", .data = R"({"message":"no"})"}},
+        {R"(44/game,{"message":"no"})",
+         {.type = Type::ConnectError, .nsp = "/game", .data = R"({"message":"no"})"}},
         {R"(42["a,\"b"])", {.type = Type::Event, .event = "a,\"b"}},
         {R"(42/g,["bet",{"z":"₹","a":1}])", {Type::Event, "/g", "bet", R"({"z":"₹","a":1})"}},
     };
@@ -63,7 +63,8 @@ TEST(SocketPacket, LooseFramesAreReadAndMalformedOnesRefused)
     for (const char *frame : {R"(42/g,17["e",5])", R"(42/g,[ "e" , 5 ] )", R"(42/g,["e",5,"more"])"})
         EXPECT_EQ(SocketPacket::decode(frame).value().payload(), "5") << frame;
     EXPECT_EQ(SocketPacket::decode("41/g").value().nsp, "/g");
-    for (const char *frame : {"", "4", "x", "42", "42/g", "42[]", "42[1]", R"(42["e",)", "42{}", "431[]", "451-[]"})
+    for (const char *frame :
+         {"", "4", "x", "42", "42/g", "42[]", "42[1]", R"(42["e",)", "42{}", "431[]", "451-[]"})
         EXPECT_FALSE(SocketPacket::decode(frame)) << frame;
 }
 
@@ -75,7 +76,8 @@ TEST_F(Sockets, NothingIsEmittedOrHeardUntilTheNamespaceIsJoined)
     line().say(R"(42/game,["timer",1])");
     accept();
     socket->send("bet", {{"user_id", "7"}, {"amount", 10}});
-    for (const char *frame : {"2", R"(42["timer",2])", R"(42/game,["unknown"])", "junk", R"(42/game,["timer",3])"})
+    for (const char *frame :
+         {"2", R"(42["timer",2])", R"(42/game,["unknown"])", "junk", R"(42/game,["timer",3])"})
         line().say(frame);
 
     EXPECT_EQ(line().sent, QStringList({"40/game,", R"(42/game,["bet",{"user_id":"7","amount":10}])", "3"}));

@@ -1,8 +1,6 @@
-#include "support/Testing.h"
 #include "platform/Clips.h"
 #include "platform/Mixer.h"
-
-
+#include "support/Testing.h"
 
 #include <set>
 

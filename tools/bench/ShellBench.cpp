@@ -1,4 +1,5 @@
-// What a player feels of the shell: the start, a change of scene, and a still screen that lets the battery rest.
+// What a player feels of the shell: the start, a change of scene, and a still screen that lets the battery
+// rest.
 
 #include "support/Rig.h"
 
@@ -98,7 +99,8 @@ void sceneChange(benchmark::State &state)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             shown.push_back(timer.nsecsElapsed() / 1e6);
             if (shown.back() > 100)
-                slow.append(QString("%1 (%2/%3)").arg(screen.name).arg(int(built.back())).arg(int(shown.back())));
+                slow.append(
+                    QString("%1 (%2/%3)").arg(screen.name).arg(int(built.back())).arg(int(shown.back())));
         }
         state.SetIterationTime(median(shown) / 1000);
     }
@@ -133,7 +135,7 @@ void pictureAskedAgainAndAgain(benchmark::State &state)
     Rig rig({.games = false});
     rig.wait(5s);
     const QUrl url = rig.configuration.baseUrl + "data/post/avatar7.png";
-    const auto requests = [&] { return rig.network.downloads.count(url.path()); };
+    const auto requests = [&] { return rig.network.downloads.filter(url.fileName()).size(); };
     const auto requestsBefore = requests();
     QSet<qint64> decoded;
     for (auto _ : state) {

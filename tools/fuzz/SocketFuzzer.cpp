@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char *data, std::size_t size)
     ManualClock clock;
     Server server;
     auto socket = std::make_unique<Socket>(server, clock, QUrl("http://host"));
-    socket->on("echo", [&](const QString &payload) { socket->sendText("echo", Log::withoutSecrets(payload)); });
+    socket->on("echo",
+               [&](const QString &payload) { socket->sendText("echo", Log::withoutSecrets(payload)); });
     socket->on("record", [&](const QString &payload) {
         const Json json = Json::parse(payload).value_or(Json());
         socket->send("record", {{"id", json.integer("token")}, {"cards", json.texts("cards").join(',')}});
