@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/Controller.h"
+
+namespace table {
+
+// Shares a private table's code through the phone's share sheet.
+class InviteWithCode : public Controller
+{
+    Q_OBJECT
+    QML_CONTROLLER
+    SHOWN(QString, code)
+
+public:
+    InviteWithCode(Controller *owner, const QString &code);
+
+    Q_INVOKABLE void invite();
+};
+
+} // namespace table

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Json.h"
+
+// The records that every seat table reads.
+namespace table {
+
+// The values of a status reply's `game_status`.
+namespace GameStatus {
+enum { Waiting = 0, Running = 1, Ended = 2 };
+}
+
+// A seat row of `table_users`, `all_users` or `table_data`.
+struct TableUser {
+    QString id;
+    QString userId;
+    QString name;
+    QString profilePic;
+    QString wallet;
+
+    bool isEmpty() const { return userId.isEmpty() || userId == "0"; }
+    static TableUser read(const Json &json);
+};
+
+struct TableDetail {
+    QString bootValue;
+    QString maximumBlind;
+    QString potLimit;
+
+    static TableDetail read(const Json &json);
+};
+
+// The server's answer to a join.
+struct SocketResponse {
+    int code = 0;
+    QString message;
+    QString tableId; // empty without a seat row
+};
+
+bool isSeated(const QList<TableUser> &rows, const QString &userId);
+
+// The player's row moved to the front. The others keep their order: this is no rotation.
+QList<TableUser> ownRowFirst(QList<TableUser> rows, const QString &userId);
+
+} // namespace table

@@ -1,0 +1,96 @@
+#include "games/table/TableLink.h"
+
+#include "app/InternetCheck.h"
+#include "app/Router.h"
+
+namespace table {
+
+namespace {
+
+constexpr Seconds patienceWithLeaving = 3s;
+
+} // namespace
+
+TableLink::TableLink(Controller *owner, Protocol protocol)
+    : Controller(owner), m_protocol(std::move(protocol))
+{
+    m_socket.onDisconnect([this] { m_disconnected = true; });
+    m_socket.on(m_protocol.joinEvent, [this](const QString &payload) { readJoinReply(payload); });
+    m_socket.on("trigger", [this](const QString &text) {
+        if (text != "call_status")
+            m_gameId = text;
+        poll();
+    });
+    m_socket.on(m_protocol.timerEvent, [this](const QString &text) {
+        if (const auto seconds = parseInteger(text))
+            emit timerTicked(*seconds);
+    });
+    m_socket.on("leave-table", [this](const QString &) { goHome(); });
+}
+
+void TableLink::open(const Fields &choice)
+{
+    m_socket.onConnect([this, choice] {
+        m_disconnected = false;
+        send(m_protocol.joinEvent, choice);
+    });
+    m_socket.open(m_protocol.nsp);
+}
+
+void TableLink::send(const QString &event, const Fields &more)
+{
+    m_socket.send(event, identity() + more);
+}
+
+void TableLink::readJoinReply(const QString &payload)
+{
+    const auto json = Json::parse(payload);
+    if (!json)
+        return;
+    const SocketResponse reply{json->integer("code"), json->text("message"),
+                               (*json)["table_data"].items().value(0).text(m_protocol.tableIdKey)};
+    if (reply.code != ReplyCode::Refused && !reply.tableId.isEmpty())
+        m_tableId = reply.tableId;
+    emit joinAnswered(reply);
+}
+
+Routine TableLink::poll()
+{
+    const auto status = co_await post<Json>(m_protocol.statusPath, {{"user_id", session().id},
+                                                                    {m_protocol.tableIdField, *m_tableId},
+                                                                    {"game_id", m_gameId},
+                                                                    {"token", session().token}});
+    if (status)
+        emit polled(*status);
+}
+
+void TableLink::leave()
+{
+    send("leave-table");
+    if (!m_askedToLeaveAt)
+        m_askedToLeaveAt = clock().now();
+    // Neither a dead link nor a server that ignored the last request may hold the player at the table.
+    if (!m_socket.isConnected() || clock().now() - *m_askedToLeaveAt >= patienceWithLeaving)
+        goHome();
+}
+
+Routine TableLink::leaveRefused(QString message)
+{
+    toast(message);
+    co_await wait(1500ms);
+    leave();
+}
+
+void TableLink::leaveTimedOut()
+{
+    services().internetCheck.timeoutFromGame = true;
+    leave();
+}
+
+void TableLink::goHome()
+{
+    m_socket.close();
+    router().load(homeScene);
+}
+
+} // namespace table

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/Controller.h"
+#include "games/table/Records.h"
+
+namespace table {
+
+// The words in which one game's servers speak the common protocol.
+struct Protocol {
+    QString nsp;
+    QString statusPath;
+    QString timerEvent;
+    QString joinEvent = "get-table";
+    const char *tableIdKey = "table_id";   // in the join reply's rows
+    const char *tableIdField = "table_id"; // in the status form
+};
+
+// A table's line to its servers: joins on every connect, answers each "trigger" with a status poll, and
+// leaves. What a reply's code means differs from game to game, so it is left to the table.
+class TableLink : public Controller
+{
+    Q_OBJECT
+    QML_CONTROLLER
+    SHOWN(bool, disconnected)
+    SHOWN(QString, tableId)
+
+public:
+    TableLink(Controller *owner, Protocol protocol);
+
+    // `choice` follows the player's identity in the join.
+    void open(const Fields &choice);
+    // For the game's own events. A handler for "leave-table" replaces the one that goes to the lobby.
+    Socket &socket() { return m_socket; }
+    // Emits the player's identity, then `more`.
+    void send(const QString &event, const Fields &more = {});
+
+    // Polls may overlap; each reply is reported as it arrives.
+    Routine poll();
+    const QString &gameId() const { return m_gameId; }
+    void setGameId(const QString &id) { m_gameId = id; }
+
+    // Asks to leave; the server's answer loads the lobby. Goes there unasked when no answer can be expected.
+    Q_INVOKABLE void leave() override;
+    // After a refused join: shows the server's message, then leaves.
+    Routine leaveRefused(QString message);
+    // After a status reply with code 403.
+    void leaveTimedOut();
+    // Closes the socket and loads the lobby, without a word to the server.
+    void goHome();
+
+signals:
+    void joinAnswered(const table::SocketResponse &reply);
+    void polled(const Json &status);
+    void timerTicked(int seconds);
+
+private:
+    void readJoinReply(const QString &payload);
+
+    const Protocol m_protocol;
+    QString m_gameId;
+    std::optional<Seconds> m_askedToLeaveAt;
+    Socket m_socket = makeSocket();
+};
+
+} // namespace table
