@@ -1,10 +1,13 @@
 #include "Games.h"
 
+#include "betting/CardTables.h"
+
 namespace practice {
 
 void serveGames([[maybe_unused]] Server &server)
 {
     // Each part opens its own paths and namespaces.
+    serveCardTables(server);
 }
 
 } // namespace practice

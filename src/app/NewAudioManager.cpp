@@ -44,8 +44,14 @@ void NewAudioManager::play(AudioSource source, Clip clip)
 
 void NewAudioManager::playButtonSound()
 {
-    if (isSound())
+    if (isSound() && m_buttonMutes == 0)
         m_output.play(AudioSource::Click, Clip::Button);
+}
+
+Subscription NewAudioManager::muteButtons()
+{
+    ++m_buttonMutes;
+    return Subscription([this] { --m_buttonMutes; });
 }
 
 void NewAudioManager::applyMusicSwitch()

@@ -2,6 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Preferences.h"
+#include "platform/Subscription.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -32,6 +33,8 @@ public:
     void stop(AudioSource source) { m_output.stop(source); }
     void setVolume(AudioSource source, double volume) { m_output.setVolume(source, volume); }
     void playButtonSound();
+    // For a scene whose buttons do not click, for as long as it keeps the subscription.
+    Subscription muteButtons();
 
 signals:
     void switchesChanged();
@@ -43,4 +46,5 @@ private:
     AudioOutput &m_output;
     Preferences &m_preferences;
     Clip m_music = Clip::LobbyMusic;
+    int m_buttonMutes = 0;
 };

@@ -1,0 +1,68 @@
+// The chips to choose from, named "chip.VALUE".
+import QtQuick
+import Gamehall.Ui
+import Gamehall.Betting
+
+Item {
+    id: tray
+
+    required property Item table
+
+    implicitWidth: row.width + 36
+    implicitHeight: 98
+
+    Panel {
+        anchors { fill: parent; topMargin: 12; bottomMargin: 8 }
+        radius: height / 2
+        tint: Theme.well
+        trimmed: true
+    }
+    Row {
+        id: row
+
+        anchors { centerIn: parent; verticalCenterOffset: 2 }
+        spacing: 12
+
+        Repeater {
+            model: tray.table.controller.chipChoices
+
+            TapArea {
+                id: button
+
+                required property int modelData
+                readonly property bool chosen: tray.table.controller.betAmount === modelData
+
+                objectName: "chip." + modelData
+                width: 80
+                height: 88
+                onClicked: tray.table.controller.chooseChip(modelData)
+
+                Glow { anchors.centerIn: parent; width: 150; height: 150; visible: button.chosen; color: Theme.gold }
+                ChipFace {
+                    anchors.centerIn: parent
+                    value: button.modelData
+                    scale: button.chosen ? 1.2 : 1
+
+                    Behavior on scale { NumberAnimation { duration: Theme.quick } }
+
+                    Rectangle {
+                        anchors { fill: parent; margins: -4 }
+                        visible: button.chosen
+                        radius: width / 2
+                        color: "transparent"
+                        border { color: Theme.goldLight; width: 3 }
+                    }
+                }
+                ChipPlace { anchors.centerIn: parent; chipLayer: tray.table.chipLayer; name: button.objectName }
+            }
+        }
+    }
+    Pill {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -12
+        visible: tray.table.controller.betAmount === 0
+        text: "Pick a chip"
+        size: Theme.fontTiny
+        color: Theme.gold
+    }
+}
