@@ -56,17 +56,32 @@ void RoutineState::leaveScope()
 
 } // namespace detail
 
+namespace {
+
+// Apart from Scope for the loops below, whose callback may have destroyed the scope by their next turn.
+
+Pending<> delayOn(Clock &clock, Seconds delay)
+{
+    return Pending<>([&clock, delay](auto deliver) { return clock.after(delay, [deliver] { deliver({}); }); });
+}
+
+Pending<Seconds> frameOn(Clock &clock)
+{
+    return Pending<Seconds>([&clock](auto deliver) {
+        return clock.nextFrame([&clock, deliver, asked = clock.now()] { deliver(clock.now() - asked); });
+    });
+}
+
+} // namespace
+
 Pending<> Scope::wait(Seconds delay)
 {
-    return Pending<>(
-        [this, delay](auto deliver) { return m_clock.after(delay, [deliver] { deliver({}); }); });
+    return delayOn(m_clock, delay);
 }
 
 Pending<Seconds> Scope::nextFrame()
 {
-    return Pending<Seconds>([this](auto deliver) {
-        return m_clock.nextFrame([this, deliver, asked = m_clock.now()] { deliver(m_clock.now() - asked); });
-    });
+    return frameOn(m_clock);
 }
 
 Routine Scope::after(Seconds delay, std::function<void()> call)
@@ -77,18 +92,19 @@ Routine Scope::after(Seconds delay, std::function<void()> call)
 
 Routine Scope::every(Seconds period, std::function<void()> call)
 {
-    for (;;) {
-        co_await wait(period);
+    for (Clock &clock = m_clock;;) {
+        co_await delayOn(clock, period);
         call();
     }
 }
 
 Routine Scope::tween(Seconds duration, std::function<void(double)> apply, QEasingCurve easing)
 {
-    const Seconds start = m_clock.now();
-    for (Seconds elapsed{}; elapsed < duration; elapsed = m_clock.now() - start) {
+    Clock &clock = m_clock;
+    const Seconds start = clock.now();
+    for (Seconds elapsed{}; elapsed < duration; elapsed = clock.now() - start) {
         apply(easing.valueForProgress(elapsed / duration));
-        co_await nextFrame();
+        co_await frameOn(clock);
     }
     apply(1);
 }
