@@ -62,7 +62,8 @@ namespace {
 
 Pending<> delayOn(Clock &clock, Seconds delay)
 {
-    return Pending<>([&clock, delay](auto deliver) { return clock.after(delay, [deliver] { deliver({}); }); });
+    return Pending<>(
+        [&clock, delay](auto deliver) { return clock.after(delay, [deliver] { deliver({}); }); });
 }
 
 Pending<Seconds> frameOn(Clock &clock)
