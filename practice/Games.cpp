@@ -1,5 +1,6 @@
 #include "Games.h"
 
+#include "Lobby.h"
 #include "betting/CardTables.h"
 
 namespace practice {
@@ -8,6 +9,7 @@ void serveGames([[maybe_unused]] Server &server)
 {
     // Each part opens its own paths and namespaces.
     serveCardTables(server);
+    server.add<Lobby>();
 }
 
 } // namespace practice

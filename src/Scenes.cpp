@@ -3,6 +3,7 @@
 #include "app/Router.h"
 #include "app/SceneController.h"
 #include "games/dragontiger/DNTManager.h"
+#include "lobby/HomePageAPIManager.h"
 
 QList<Screen> allScreens()
 {
@@ -10,6 +11,6 @@ QList<Screen> allScreens()
         screen<SceneController>(loaderScene, "App/LoaderView", {}, SceneController::Step::Load),
         screen<SceneController>(mainScene, "App/LoaderView", {}, SceneController::Step::Forward),
         screen<dragontiger::DNTManager>("DNT", "DragonTiger/DragonTiger"),
-        screen<Controller>(homeScene, "App/Placeholder"),
+        screen<lobby::HomePageAPIManager>(homeScene, "Lobby/HomePageScene"),
     };
 }

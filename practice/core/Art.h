@@ -7,9 +7,10 @@ namespace practice {
 
 inline constexpr int avatarCount = 12;
 inline constexpr int bannerCount = 3;
+inline constexpr auto noticeBanner = "notice.png";
 
 QByteArray avatarPng(const QString &name); // "avatar1.png" and up
-QByteArray bannerPng(const QString &name); // "banner1.png" and up
+QByteArray bannerPng(const QString &name); // "banner1.png" and up, and the notice
 
 QByteArray toPng(const QImage &image);
 

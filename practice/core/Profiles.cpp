@@ -47,7 +47,7 @@ QJsonObject profileOf(const Player &player)
         {"user_bank_details", optionalRow(player.bank)},
         {"avatar", avatars},
         {"app_banner", banners},
-        {"notification_image", ""},
+        {"notification_image", noticeBanner},
         {"setting",
          QJsonObject{
              {"contact_us", "<p>This is the practice server. There is nobody to write to.</p>"},

@@ -35,6 +35,12 @@ void NewAudioManager::playMusic(Clip clip)
     play(AudioSource::Music, clip);
 }
 
+void NewAudioManager::chooseMusic(Clip clip)
+{
+    m_music = clip;
+    applyMusicSwitch();
+}
+
 void NewAudioManager::play(AudioSource source, Clip clip)
 {
     if (source == AudioSource::Music)

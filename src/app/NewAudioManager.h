@@ -28,6 +28,8 @@ public:
 
     // A game's music, at the usual volume whatever the music switch says; some games ask isMusic() first.
     void playMusic(Clip clip);
+    // Makes it the music that the switch plays or holds back.
+    void chooseMusic(Clip clip);
     // Plays at the source's present volume, which the switches set for all but the click source.
     void play(AudioSource source, Clip clip);
     void stop(AudioSource source) { m_output.stop(source); }

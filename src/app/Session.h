@@ -40,9 +40,6 @@ struct Account {
     QString passbookImg;
     QString adharCardImg;
     QString panImg;
-
-    bool dailyRewardCollected = false;
-    QString lastCollectedRewardDate;
 };
 
 // The session: who is logged in, and the server's settings for them. Never written to disk.

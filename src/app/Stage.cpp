@@ -12,7 +12,7 @@ Stage::Stage(const Services &services, QQmlComponent::CompilationMode preloading
     m_window.reset(qobject_cast<QQuickWindow *>(
         create("App/MainWindow", {{"toaster", QVariant::fromValue(&services.toaster)}})));
 
-    auto *views = m_engine.singletonInstance<ViewServices *>(qmlTypeId("Gamehall.Ui", 1, 0, "ViewServices"));
+    auto *views = ViewServices::of(m_engine);
     views->setPictures(&services.pictures);
     connect(views, &ViewServices::buttonTapped, &services.audio, &NewAudioManager::playButtonSound);
 
