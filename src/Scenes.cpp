@@ -4,6 +4,11 @@
 #include "app/SceneController.h"
 #include "games/dragontiger/DNTManager.h"
 #include "lobby/HomePageAPIManager.h"
+#include "lobby/tables/APIManager.h"
+#include "lobby/tables/DealRoundManager.h"
+#include "lobby/tables/PokerTableListing.h"
+#include "lobby/tables/PrivateTables.h"
+#include "lobby/tables/TeenPattiGetTable.h"
 
 QList<Screen> allScreens()
 {
@@ -12,5 +17,14 @@ QList<Screen> allScreens()
         screen<SceneController>(mainScene, "App/LoaderView", {}, SceneController::Step::Forward),
         screen<dragontiger::DNTManager>("DNT", "DragonTiger/DragonTiger"),
         screen<lobby::HomePageAPIManager>(homeScene, "Lobby/HomePageScene"),
+        screen<lists::PointsList>("Join_Table", "TableLists/TableListView"),
+        screen<lists::PoolList>("Join_Table(Pool)", "TableLists/TableListView"),
+        screen<lists::DealRoundManager>("Join_Table(Deal)", "TableLists/TableListView"),
+        screen<lists::LudoList>("Ludo_Join_Table", "TableLists/TableListView"),
+        screen<lists::TeenPattiGetTable>("TeenPatti_JoinTable", "TableLists/TableListView"),
+        screen<lists::PokerTableListing>("table", "TableLists/TableListView"),
+        screen<lists::PrivateTableHandler>(lists::privateRummyPanel, "TableLists/PrivateTableView"),
+        screen<lists::TeenPattiPrivateHandler>(lists::privateTeenPattiPanel, "TableLists/PrivateTableView"),
+        screen<lists::CustomTableTP>(lists::customTeenPattiPanel, "TableLists/PrivateTableView"),
     };
 }

@@ -9,6 +9,7 @@ Button {
     objectName: "invite"
     kind: "gold"
     emoji: "💌"
-    text: invitation.code ? "Invite · " + invitation.code : "Invite"
+    // A table that was joined by its code has none on record.
+    text: Number(invitation.code) !== 0 ? "Invite · " + invitation.code : "Invite"
     onClicked: invitation.invite()
 }
