@@ -1,6 +1,7 @@
 #include "Games.h"
 
 #include "Lobby.h"
+#include "betting/Aviator.h"
 #include "betting/CardTables.h"
 
 namespace practice {
@@ -10,6 +11,7 @@ void serveGames([[maybe_unused]] Server &server)
     // Each part opens its own paths and namespaces.
     serveCardTables(server);
     server.add<Lobby>();
+    server.add<Aviator>();
 }
 
 } // namespace practice

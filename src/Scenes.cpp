@@ -2,6 +2,7 @@
 
 #include "app/Router.h"
 #include "app/SceneController.h"
+#include "games/betting/aviator/Aviator_Socket.h"
 #include "games/dragontiger/DNTManager.h"
 #include "lobby/HomePageAPIManager.h"
 #include "lobby/tables/APIManager.h"
@@ -15,6 +16,7 @@ QList<Screen> allScreens()
     return {
         screen<SceneController>(loaderScene, "App/LoaderView", {}, SceneController::Step::Load),
         screen<SceneController>(mainScene, "App/LoaderView", {}, SceneController::Step::Forward),
+        screen<aviator::Aviator_Socket>("aviator", "Aviator/AviatorView"),
         screen<dragontiger::DNTManager>("DNT", "DragonTiger/DragonTiger"),
         screen<lobby::HomePageAPIManager>(homeScene, "Lobby/HomePageScene"),
         screen<lists::PointsList>("Join_Table", "TableLists/TableListView"),
