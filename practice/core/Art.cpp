@@ -122,6 +122,16 @@ QByteArray bannerPng(const QString &name)
     });
 }
 
+QByteArray placePng(const QString &name)
+{
+    static const QStringList sights = {"🏝️", "🐘", "🌆", "🏔️", "🏰"};
+    return numbered(name, "place", static_cast<int>(sights.size()), [](int i) {
+        QImage image = sunburst({224, 184}, 190 + i * 67, {112, 92});
+        stamp(image, {42, 22, 140, 140}, sights[i]);
+        return image;
+    });
+}
+
 QByteArray toPng(const QImage &image)
 {
     QBuffer png;

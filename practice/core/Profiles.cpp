@@ -74,8 +74,9 @@ void serveProfiles(Server &server)
         const Player *player = server.accounts.authenticate(form.text("id"), form.text("token"));
         return player ? profileOf(*player) : invalidUser();
     });
-    server.get("data/post/",
-               [&server](const QString &name) { return server.uploads.value(name, avatarPng(name)); });
+    server.get("data/post/", [&server](const QString &name) {
+        return server.uploads.value(name, name.startsWith("place") ? placePng(name) : avatarPng(name));
+    });
     server.get("uploads/banner/", bannerPng);
 }
 

@@ -1,12 +1,11 @@
 #include "table/SeatTable.h"
 
-#include "core/Art.h"
+#include "core/Profiles.h"
 
 namespace practice {
 
 namespace {
 
-const QStringList standInNames{"Aarav", "Meera", "Kabir", "Isha", "Rohan", "Tara"};
 constexpr Seconds seatKeptFor = 120s;
 
 } // namespace
@@ -65,8 +64,8 @@ Routine SeatTable::seatStandIns()
 {
     for (int seat = seatOf("0"); seat >= 0; seat = seatOf("0")) {
         co_await wait(400ms);
-        m_sitters[seat] = {QString::number(9001 + seat), standInNames[seat],
-                           QString("avatar%1.png").arg(seat + 3), boot() * 20 + random().range(20, 200) * 50};
+        const StandIn who = standIn(seat);
+        m_sitters[seat] = {who.id, who.name, who.picture, boot() * 20 + random().range(20, 200) * 50};
         trigger();
     }
     filled();

@@ -79,7 +79,7 @@ TableGame pokerGame()
                            {"blind_1", money(blind)},
                            {"blind_2", money(blind * 2)},
                            {"city", cities.value(blind)},
-                           {"image", ""}};
+                           {"image", QString("place%1.png").arg(cities.keys().indexOf(blind) + 1)}};
     };
     return {.name = "Poker",
             .nsp = "/poker",
