@@ -1,4 +1,3 @@
-#include "app/ProfileDetails.h"
 #include "app/Router.h"
 #include "app/SpriteManager.h"
 #include "lobby/HomePageAPIManager.h"
@@ -92,6 +91,19 @@ TEST_F(HomePage, EveryTileOpensItsGame)
         }
     }
     rig.play("tap tile.12\nwait 1\nshot lobby-coming-soon");
+}
+
+TEST_F(HomePage, MenuOpensTheAccountPanels)
+{
+    const Router &router = rig.services().router;
+    const QList<std::pair<QString, QString>> buttons{{"profile", "Profile"}, {"account", "Account"}, {"addcash", "Shop"}, {"deposit", "Deposit"},
+        {"withdraw", "Withdraw"}, {"statement", "Statement"}, {"history", "History"}, {"referrals", "Referrals"}};
+    for (const auto &[button, panel] : buttons) {
+        rig.play("tap menu." + button);
+        rig.settle();
+        EXPECT_EQ(router.openScreens().back().screen->name, router.has(panel) ? panel : homeScene);
+        rig.open<HomePageAPIManager>(homeScene);
+    }
 }
 
 TEST_F(HomePage, ComingSoonLastsTwoSecondsFromTheFirstTap)

@@ -4,6 +4,7 @@
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -79,6 +80,16 @@ TEST_F(Login, LogsInRestartsIntoTheHomePageAndLogsOut)
     EXPECT_EQ(rig.session().token, "");
     rig.restart();
     rig.play("expect Welcome back");
+}
+
+TEST_F(Login, TabGoesRoundTheFieldsAndReturnSends)
+{
+    rig.play("type login.password practice");
+    QTest::keyClick(&rig.ui().window(), Qt::Key_Tab);
+    for (const char key : QByteArray("90000x00001"))
+        QTest::keyClick(&rig.ui().window(), key);
+    QTest::keyClick(&rig.ui().window(), Qt::Key_Return);
+    rig.play("expect Practice Player");
 }
 
 TEST_F(Login, ChecksWhatWasTypedBeforeAskingTheServer)

@@ -3,7 +3,7 @@ import QtQuick
 import Gamehall.Ui
 import Gamehall.Lobby
 
-Dialog {
+HomeDialog {
     id: panel
 
     required property SetHomePageDetails home

@@ -127,7 +127,7 @@ Routine LoginForms::postRegistration(QString otp)
     };
     const auto reply = co_await post<newSignUpOutputs>("api/User/register", form);
     if (!reply) {
-        complain(m_signUpMessage, describe(reply.error));
+        complain(m_otpMessage, describe(reply.error));
     } else if (reply->code != ReplyCode::Ok) {
         toast(reply->message);
     } else {

@@ -107,7 +107,7 @@ Item {
                 visible: page.forms.page === LoginForms.Otp
                 title: "Check your phone"
                 hint: "Enter the one-time password sent to " + page.forms.otpMobile + "."
-                message: page.forms.otpMessage || page.forms.signUpMessage
+                message: page.forms.otpMessage
                 submitText: "Verify"
                 otherText: "Change my details"
                 onSubmitted: page.forms.verify(otp.text)

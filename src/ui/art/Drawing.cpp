@@ -80,11 +80,9 @@ void Drawing::geometryChange(const QRectF &now, const QRectF &before)
 void Drawing::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange) {
-        disconnect(m_windowResized);
-        if (data.window)
-            m_windowResized =
-                connect(data.window->contentItem(), &QQuickItem::widthChanged, this, &QQuickItem::polish);
+    if (change == ItemSceneChange && data.window) {
+        for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})
+            connect(data.window, resized, this, &QQuickItem::polish, Qt::UniqueConnection);
     }
     if (change == ItemSceneChange || change == ItemVisibleHasChanged ||
         change == ItemDevicePixelRatioHasChanged)
@@ -95,22 +93,22 @@ void Drawing::updatePolish()
 {
     if (!isVisible())
         return;
-    update();
     const QSize pixels = (paintedArea().size() * density()).toSize();
+    const QString key =
+        QString::asprintf("%s %gx%g %d ", metaObject()->className(), width(), height(), pixels.width()) + look();
+    if (std::exchange(m_key, key) == key)
+        return;
+
     if (bounds().isEmpty() || pixels.isEmpty()) {
         m_image = {};
-        return;
-    }
-
-    const QString key =
-        QString::asprintf("%s %gx%g %d ", metaObject()->className(), width(), height(), pixels.width()) +
-        look();
-    if (const QImage *known = paintings().object(key)) {
+    } else if (const QImage *known = paintings().object(key)) {
         m_image = *known;
-        return;
+    } else {
+        m_image = render(pixels);
+        if (isShared())
+            paintings().insert(key, new QImage(m_image), m_image.sizeInBytes());
     }
-    m_image = render(pixels);
-    paintings().insert(key, new QImage(m_image), m_image.sizeInBytes());
+    update();
 }
 
 QSGNode *Drawing::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)

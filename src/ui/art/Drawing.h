@@ -26,6 +26,8 @@ protected:
     virtual qreal density() const;
     // Equal for two drawings of one class and size only if they paint the same.
     virtual QString look() const;
+    // False for looks that pass quickly, which would only push the others out of the cache.
+    virtual bool isShared() const { return true; }
 
     QRectF bounds() const { return {0, 0, width(), height()}; }
 
@@ -38,6 +40,6 @@ private:
     QRectF paintedArea() const;
     QImage render(QSize pixels) const;
 
+    QString m_key;
     QImage m_image;
-    QMetaObject::Connection m_windowResized;
 };

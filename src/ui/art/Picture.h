@@ -32,6 +32,7 @@ signals:
 protected:
     void paint(QPainter &painter) const override;
     QString look() const override;
+    bool isShared() const override { return false; }
 
 private:
     QImage m_picture;

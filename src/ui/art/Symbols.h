@@ -55,6 +55,7 @@ class Arc : public Drawing
 protected:
     void paint(QPainter &painter) const override;
     QString look() const override;
+    bool isShared() const override { return false; }
 
 private:
     int degrees() const { return qRound(std::clamp(m_sweep, 0.0, 1.0) * 360); }

@@ -13,6 +13,8 @@ Item {
     property real padding: 24
     property bool closable: true
     property string closeName: "close"
+    property real growFrom: 0.7
+    property int growTime: Theme.slow
     readonly property real headerHeight: title || closable ? 72 : 0
 
     signal closeRequested
@@ -31,9 +33,9 @@ Item {
         trimmed: true
 
         NumberAnimation on scale {
-            from: 0.7
+            from: dialog.growFrom
             to: 1
-            duration: Theme.slow
+            duration: dialog.growTime
             easing.type: Easing.OutBack
             running: dialog.visible
         }

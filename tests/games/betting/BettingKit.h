@@ -93,9 +93,7 @@ struct Visit {
 // and checks that the message and the wallet agree with the server's books.
 inline void playRound(Rig &rig, const Visit &visit)
 {
-    const QString tile = "tile." + QString::number(visit.tile);
-    rig.play(rig.services().router.find(homeScene)->view == "App/Placeholder" ? "open " + visit.scene
-                                                                              : "tap " + tile);
+    rig.play("tap tile." + QString::number(visit.tile));
     rig.play("scene " + visit.scene + "\nexpect Place your bets\ntap chip.50");
     const auto &round = rig.controller<betting::Round>();
     const double before = rig.player().wallet();
