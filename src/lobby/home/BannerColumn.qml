@@ -22,7 +22,11 @@ Item {
             radius: 20
             trimmed: true
 
-            Logo { anchors.centerIn: parent; scale: 0.38 }
+            Loader {
+                anchors.centerIn: parent
+                active: column.banners.addresses.length === 0
+                sourceComponent: Logo { scale: 0.38 }
+            }
         }
         Repeater {
             model: column.banners.addresses

@@ -13,11 +13,11 @@ Item {
 
         property alias emoji: picture.text
 
-        width: 118
+        width: (bar.width - 336) / 8
         height: 80
         pressedScale: 0.9
 
-        Glow { x: 9; y: -8; width: 100; height: 70; color: Theme.alpha(Theme.nightGlow, entry.down ? 1 : 0.55) }
+        Glow { anchors.horizontalCenter: parent.horizontalCenter; y: -8; width: 100; height: 70; color: Theme.alpha(Theme.nightGlow, entry.down ? 1 : 0.55) }
         Emoji { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 6; size: 42 }
         Label {
             y: 54

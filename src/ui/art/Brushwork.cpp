@@ -61,23 +61,35 @@ QPainterPath lettering(const QString &text, const QRectF &box, qreal fontSize)
 
 void paintSoftRect(QPainter &painter, const QRectF &rect, qreal radius, qreal blur, const QColor &color)
 {
-    constexpr int layers = 16;
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    qreal covered = 0;
-    for (int layer = 1; layer <= layers; ++layer) {
-        const qreal depth = qreal(layer) / layers;
-        const qreal wanted = color.alphaF() * depth * depth * (3 - 2 * depth);
-        const qreal margin = blur * (2 * depth - 1);
-        const QRectF shape = inset(rect, margin);
-        if (shape.isEmpty())
-            break;
-        const qreal corner =
-            std::min({std::max(radius - margin, 0.0), shape.width() / 2, shape.height() / 2});
-        painter.setBrush(withAlpha(color, (wanted - covered) / (1 - covered)));
-        painter.drawRoundedRect(shape, corner, corner);
-        covered = wanted;
+    // A soft edge has no detail: a few samples across it, enlarged, look the same and cost far less.
+    const qreal reach = std::max(blur, 1.0);
+    const QRectF area = inset(rect, -reach);
+    const QSize samples = (area.size() * 3 / reach).toSize().expandedTo({2, 2});
+    const qreal corner = std::min({radius, rect.width() / 2, rect.height() / 2});
+    // How far each column, or row, lies beyond the straight part of the edge.
+    const auto beyond = [&](int count, qreal length) {
+        std::vector<qreal> distances(count);
+        for (int i = 0; i < count; ++i)
+            distances[i] = std::abs((i + 0.5) / count - 0.5) * (length + 2 * reach) - length / 2 + corner;
+        return distances;
+    };
+    const std::vector<qreal> columns = beyond(samples.width(), rect.width());
+    const std::vector<qreal> rows = beyond(samples.height(), rect.height());
+
+    QImage soft(samples, QImage::Format_ARGB32);
+    const QRgb tint = color.rgb() & RGB_MASK;
+    const int alpha = color.alpha();
+    for (int row = 0; const qreal y : rows) {
+        auto *pixel = reinterpret_cast<QRgb *>(soft.scanLine(row++));
+        for (const qreal x : columns) {
+            const qreal outside = (x > 0 && y > 0 ? std::hypot(x, y) : std::max(x, y)) - corner;
+            const qreal depth = outside < -reach ? 1 : std::max(0.0, 0.5 - outside / (2 * reach));
+            *pixel++ = tint | QRgb(alpha * depth * depth * (3 - 2 * depth)) << 24;
+        }
     }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area, soft.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     painter.restore();
 }
 

@@ -95,7 +95,7 @@ void Drawing::updatePolish()
         return;
     const QSize pixels = (paintedArea().size() * density()).toSize();
     const QString key =
-        QString::asprintf("%s %gx%g %d ", metaObject()->className(), width(), height(), pixels.width()) + look();
+        QString::asprintf("%s %gx%g %d ", typeid(*this).name(), width(), height(), pixels.width()) + look();
     if (std::exchange(m_key, key) == key)
         return;
 

@@ -115,8 +115,7 @@ void Felt::paint(QPainter &painter) const
         return path;
     };
 
-    for (int spread = 16; spread > 0; spread -= 2)
-        painter.strokePath(outline(0).translated(0, 9), QPen(QColor(0, 0, 0, 26), 2 * spread));
+    paintSoftRect(painter, inset(bounds(), -4).translated(0, 9), m_radius + 4, 15, {0, 0, 0, 170});
     painter.fillPath(outline(0).translated(0, 7), QColor(0x24130A));
     painter.fillPath(outline(0), downwards(bounds(), {0x7C4A24, 0x5A3118, 0x46250F}));
     for (const qreal share : {0.7, 0.45, 0.2})
@@ -126,10 +125,13 @@ void Felt::paint(QPainter &painter) const
     QRadialGradient lamp(0.5, 0.44, 0.66);
     lamp.setCoordinateMode(QGradient::ObjectMode);
     lamp.setStops({{0, m_color.lighter(122)}, {0.55, m_color}, {1, m_color.darker(190)}});
+    // The trim hides the cloth's edge, and faint bands show no steps: smoothing them would only cost time.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillPath(outline(m_rim), lamp);
     painter.fillPath(outline(m_rim), weave());
     for (int depth = 3; depth <= 15; depth += 3)
         painter.strokePath(outline(m_rim + depth / 2.0), QPen(QColor(0, 0, 0, 22), depth));
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.strokePath(outline(m_rim + 22), QPen(QColor(255, 235, 180, 36), 1.5));
     painter.strokePath(outline(m_rim), QPen(goldLeaf(bounds()), 3));
 }
