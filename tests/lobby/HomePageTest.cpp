@@ -96,8 +96,10 @@ TEST_F(HomePage, EveryTileOpensItsGame)
 TEST_F(HomePage, MenuOpensTheAccountPanels)
 {
     const Router &router = rig.services().router;
-    const QList<std::pair<QString, QString>> buttons{{"profile", "Profile"}, {"account", "Account"}, {"addcash", "Shop"}, {"deposit", "Deposit"},
-        {"withdraw", "Withdraw"}, {"statement", "Statement"}, {"history", "History"}, {"referrals", "Referrals"}};
+    const QList<std::pair<QString, QString>> buttons{{"profile", "Profile"},   {"account", "Account"},
+                                                     {"addcash", "Shop"},      {"deposit", "Deposit"},
+                                                     {"withdraw", "Withdraw"}, {"statement", "Statement"},
+                                                     {"history", "History"},   {"referrals", "Referrals"}};
     for (const auto &[button, panel] : buttons) {
         rig.play("tap menu." + button);
         rig.settle();
@@ -195,6 +197,12 @@ TEST_F(HomePage, WinnersShowForFourSecondsInFive)
         rig.wait(1s);
         EXPECT_FALSE(home().notices()->shown()) << reply;
     }
+}
+
+TEST_F(HomePage, WinnerNoticeLeadsToItsGameAndNamesNoneThatIsOff)
+{
+    reopenWith("api/user/game_on_off", R"({"game_setting":{"dragon_tiger":"1"}})");
+    rig.play("wait 6\ntap notice.play\nscene DNT");
 }
 
 TEST_F(HomePage, BonusIsPaidOnceADayAndShowsInTheWallet)

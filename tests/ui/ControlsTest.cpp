@@ -74,7 +74,8 @@ TEST_F(Controls, PictureKeepsTheOldOneWhenAFetchFails)
 
 TEST_F(Controls, DrawingsOfOneSizeKeepTheirOwnLook)
 {
-    QQuickItem &row = show(R"(Row { Repeater { model: ["red", "blue"]; Die { value: 0; color: modelData } } })");
+    QQuickItem &row =
+        show(R"(Row { Repeater { model: ["red", "blue"]; Die { value: 0; color: modelData } } })");
     rig.settle();
     const auto colorAt = [this](int x) { return rig.ui().window().grabWindow().pixelColor(x, 32); };
     EXPECT_GT(colorAt(32).red(), 200);
