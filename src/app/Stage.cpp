@@ -17,6 +17,9 @@ Stage::Stage(const Services &services, QQmlComponent::CompilationMode preloading
     connect(views, &ViewServices::buttonTapped, &services.audio, &NewAudioManager::playButtonSound);
 
     m_router.viewProgress = [this, preloading](const Screen &screen) {
+        // Building the next scene must not hold up the loader's own first frame.
+        if (preloading == QQmlComponent::Asynchronous && !m_window->isSceneGraphInitialized())
+            return 0.0;
         const QQmlComponent &view = component(screen.view, preloading);
         return view.isLoading() ? std::min(view.progress(), 0.9) : 1.0;
     };

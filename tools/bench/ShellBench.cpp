@@ -45,15 +45,16 @@ double millisecondsToFirstFrame(const QString &program, const QString &dataDir)
 void startToFirstFrame(benchmark::State &state)
 {
     const QTemporaryDir data;
-    std::vector<double> client, empty;
+    std::vector<double> client, empty, ratios;
     for (auto _ : state) {
         empty.push_back(millisecondsToFirstFrame("empty-window", data.path()));
         client.push_back(millisecondsToFirstFrame("gamehall", data.path()));
+        ratios.push_back(client.back() / empty.back());
         state.SetIterationTime(client.back() / 1000);
     }
     state.counters["client_ms"] = median(client);
     state.counters["empty_ms"] = median(empty);
-    state.counters["ratio"] = median(client) / median(empty);
+    state.counters["ratio"] = median(ratios);
 }
 BENCHMARK(startToFirstFrame)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -84,19 +85,24 @@ void sceneChange(benchmark::State &state)
     Rig rig;
     Router &router = rig.services().router;
     const FreeDrawing drawing(rig.ui().window());
+    const auto drawFrame = [&] {
+        rig.ui().window().update();
+        for (const int before = drawing.frames; drawing.frames == before;)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
     std::vector<double> built, shown;
     QStringList slow;
     for (auto _ : state) {
         for (const Screen &screen : router.screens()) {
             rig.ui().open(homeScene);
+            rig.wait(0.5s);
+            drawFrame();
             QElapsedTimer timer;
             timer.start();
             router.load(screen.name);
             rig.clock.advance(0s);
             built.push_back(timer.nsecsElapsed() / 1e6);
-            rig.ui().window().update();
-            for (const int before = drawing.frames; drawing.frames == before;)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            drawFrame();
             shown.push_back(timer.nsecsElapsed() / 1e6);
             if (shown.back() > 100)
                 slow.append(
