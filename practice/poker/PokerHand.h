@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Cards.h"
+
+namespace practice {
+
+// The rules of one hand of hold'em, without all-ins: a player who cannot pay must pack.
+// A move returns false, changing nothing, if it is not allowed.
+class PokerHand
+{
+public:
+    // Takes an amount from a player's wallet, if it is there.
+    using Charge = std::function<bool(const QString &id, double amount)>;
+
+    struct Holder
+    {
+        QString id;
+        QStringList cards;
+        double staked = 0;
+        bool packed = false;
+        bool acted = false; // in this round of betting
+    };
+
+    // The first two of `ids` put up the blinds; all can afford the big one.
+    PokerHand(const QStringList &ids, QStringList deck, double smallBlind, Charge charge);
+
+    // Calls, and raises by `raise`. With nothing to call and no raise it is a check.
+    bool bet(const QString &id, double raise);
+    // In or out of turn.
+    bool pack(const QString &id);
+
+    const QList<Holder> &holders() const { return m_holders; }
+    const Holder *holder(const QString &id) const;
+    // Empty once the hand is over.
+    QString turn() const { return isOver() ? QString() : m_holders[m_turn].id; }
+    double toCall() const;
+    double pot() const;
+    // In the order in which they were dealt.
+    QStringList middleCards() const { return m_middle.first(m_shown); }
+    bool isOver() const { return !m_winners.isEmpty(); }
+    // Several if they split the pot.
+    QStringList winners() const { return m_winners; }
+
+private:
+    bool stake(Holder &holder, double amount);
+    void passTurn();
+    void nameWinners();
+
+    QList<Holder> m_holders;
+    QStringList m_middle;
+    Charge m_charge;
+    qsizetype m_shown = 0;
+    qsizetype m_turn = 0;
+    double m_highest = 0;
+    QStringList m_winners;
+};
+
+} // namespace practice
