@@ -3,6 +3,8 @@
 #include "Lobby.h"
 #include "betting/Aviator.h"
 #include "betting/CardTables.h"
+#include "poker/PokerTable.h"
+#include "teenpatti/TeenPattiTable.h"
 
 namespace practice {
 
@@ -10,6 +12,8 @@ void serveGames([[maybe_unused]] Server &server)
 {
     // Each part opens its own paths and namespaces.
     serveCardTables(server);
+    servePoker(server);
+    serveTeenPatti(server);
     server.add<Lobby>();
     server.add<Aviator>();
 }

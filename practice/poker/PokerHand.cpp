@@ -63,7 +63,9 @@ bool PokerHand::stake(Holder &holder, double amount)
 
 void PokerHand::passTurn()
 {
-    const auto isDone = [this](const Holder &holder) { return holder.packed || (holder.acted && holder.staked == m_highest); };
+    const auto isDone = [this](const Holder &holder) {
+        return holder.packed || (holder.acted && holder.staked == m_highest);
+    };
     if (std::ranges::all_of(m_holders, isDone)) {
         if (m_shown == m_middle.size())
             return nameWinners();

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "core/Cards.h"
+#include "table/PotHand.h"
 
 namespace practice {
 
 // The rules of one hand of hold'em, without all-ins: a player who cannot pay must pack.
-// A move returns false, changing nothing, if it is not allowed.
-class PokerHand
+class PokerHand : public PotHand
 {
 public:
-    // Takes an amount from a player's wallet, if it is there.
-    using Charge = std::function<bool(const QString &id, double amount)>;
-
-    struct Holder
-    {
+    struct Holder {
         QString id;
         QStringList cards;
         double staked = 0;
@@ -26,20 +22,15 @@ public:
 
     // Calls, and raises by `raise`. With nothing to call and no raise it is a check.
     bool bet(const QString &id, double raise);
-    // In or out of turn.
-    bool pack(const QString &id);
+    bool pack(const QString &id) override;
 
     const QList<Holder> &holders() const { return m_holders; }
     const Holder *holder(const QString &id) const;
-    // Empty once the hand is over.
-    QString turn() const { return isOver() ? QString() : m_holders[m_turn].id; }
+    QString turn() const override { return isOver() ? QString() : m_holders[m_turn].id; }
     double toCall() const;
-    double pot() const;
+    double pot() const override;
     // In the order in which they were dealt.
     QStringList middleCards() const { return m_middle.first(m_shown); }
-    bool isOver() const { return !m_winners.isEmpty(); }
-    // Several if they split the pot.
-    QStringList winners() const { return m_winners; }
 
 private:
     bool stake(Holder &holder, double amount);
@@ -52,7 +43,6 @@ private:
     qsizetype m_shown = 0;
     qsizetype m_turn = 0;
     double m_highest = 0;
-    QStringList m_winners;
 };
 
 } // namespace practice

@@ -2,7 +2,8 @@
 
 namespace practice {
 
-TeenPattiHand::TeenPattiHand(const QStringList &ids, QStringList deck, double boot, double potLimit, Charge charge)
+TeenPattiHand::TeenPattiHand(const QStringList &ids, QStringList deck, double boot, double potLimit,
+                             Charge charge)
     : m_charge(std::move(charge)), m_blindStake(boot), m_potLimit(potLimit)
 {
     for (const QString &id : ids) {
@@ -49,7 +50,7 @@ bool TeenPattiHand::show(const QString &id)
         return false;
     const auto other = neighbour(1);
     const bool wins = teenPattiStrength(m_holders[m_turn].cards) > teenPattiStrength(m_holders[other].cards);
-    m_winner = m_holders[wins ? m_turn : other].id;
+    m_winners = {m_holders[wins ? m_turn : other].id};
     return true;
 }
 
@@ -76,6 +77,12 @@ bool TeenPattiHand::answerSideShow(const QString &id, bool accepted)
     }
     passTurn();
     return true;
+}
+
+void TeenPattiHand::timeOut()
+{
+    if (!answerSideShow(awaited(), false))
+        pack(turn());
 }
 
 const TeenPattiHand::Holder *TeenPattiHand::holder(const QString &id) const
@@ -116,8 +123,10 @@ void TeenPattiHand::passTurn()
     m_turn = neighbour(1);
     if (playersIn() > 1 && m_pot < m_potLimit)
         return;
-    const auto standing = [](const Holder &holder) { return holder.packed ? Strength() : teenPattiStrength(holder.cards); };
-    m_winner = std::ranges::max(m_holders, {}, standing).id;
+    const auto standing = [](const Holder &holder) {
+        return holder.packed ? Strength() : teenPattiStrength(holder.cards);
+    };
+    m_winners = {std::ranges::max(m_holders, {}, standing).id};
 }
 
 } // namespace practice

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "core/Cards.h"
+#include "table/PotHand.h"
 
 namespace practice {
 
-// The rules of one hand of Teen Patti. A move returns false, changing nothing, if it is not allowed.
-class TeenPattiHand
+// The rules of one hand of Teen Patti.
+class TeenPattiHand : public PotHand
 {
 public:
-    // Takes an amount from a player's wallet, if it is there.
-    using Charge = std::function<bool(const QString &id, double amount)>;
-
-    struct Holder
-    {
+    struct Holder {
         QString id;
         QStringList cards;
         bool seen = false;
@@ -21,15 +18,13 @@ public:
 
     enum class Action { Boot, Pack, Chaal, Show };
 
-    struct Move
-    {
+    struct Move {
         QString id;
         Action action = Action::Boot;
         double amount = 0;
     };
 
-    struct SideShow
-    {
+    struct SideShow {
         QString from;
         QString to;
         bool compared = false;
@@ -40,28 +35,24 @@ public:
 
     bool see(const QString &id);
     bool chaal(const QString &id, bool doubled);
-    // In or out of turn.
-    bool pack(const QString &id);
+    bool pack(const QString &id) override;
     bool show(const QString &id);
     // Goes to the last player before `id` who is still in.
     bool askSideShow(const QString &id);
     bool answerSideShow(const QString &id, bool accepted);
+    void timeOut() override;
 
     const QList<Holder> &holders() const { return m_holders; }
     const Holder *holder(const QString &id) const;
     qsizetype playersIn() const { return std::ranges::count(m_holders, false, &Holder::packed); }
-    // Empty once the hand is over.
-    QString turn() const { return isOver() ? QString() : m_holders[m_turn].id; }
-    // Whose decision the table waits for.
-    QString awaited() const { return isAsking() ? m_sideShow->to : turn(); }
+    QString turn() const override { return isOver() ? QString() : m_holders[m_turn].id; }
+    QString awaited() const override { return isAsking() ? m_sideShow->to : turn(); }
     double stakeOf(const QString &id) const;
-    double pot() const { return m_pot; }
+    double pot() const override { return m_pot; }
     const Move &lastMove() const { return m_lastMove; }
     // The latest one, unless it was refused.
     const std::optional<SideShow> &sideShow() const { return m_sideShow; }
     bool isAsking() const { return m_sideShow && !m_sideShow->compared; }
-    bool isOver() const { return !m_winner.isEmpty(); }
-    QString winner() const { return m_winner; }
 
 private:
     qsizetype indexOf(const QString &id) const;
@@ -77,7 +68,6 @@ private:
     qsizetype m_turn = 0;
     Move m_lastMove;
     std::optional<SideShow> m_sideShow;
-    QString m_winner;
 };
 
 } // namespace practice
