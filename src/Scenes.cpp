@@ -2,8 +2,15 @@
 
 #include "app/Router.h"
 #include "app/SceneController.h"
+#include "games/andarbahar/AndarBaharSocketConnection.h"
+#include "games/baccarat/BaccaratSocketManager.h"
 #include "games/betting/aviator/Aviator_Socket.h"
 #include "games/dragontiger/DNTManager.h"
+#include "games/dragontiger/GameModule.h"
+#include "games/headtail/HTManager.h"
+#include "games/jackpot/JPTSocketManager.h"
+#include "games/redblack/RedBlackManager.h"
+#include "games/sevenupdown/SevenUpDownManager.h"
 #include "lobby/HomePageAPIManager.h"
 #include "lobby/tables/APIManager.h"
 #include "lobby/tables/DealRoundManager.h"
@@ -18,6 +25,14 @@ QList<Screen> allScreens()
         screen<SceneController>(mainScene, "App/LoaderView", {}, SceneController::Step::Forward),
         screen<aviator::Aviator_Socket>("aviator", "Aviator/AviatorView"),
         screen<dragontiger::DNTManager>("DNT", "DragonTiger/DragonTiger"),
+        screen<dragontiger::GameModule>("DragonTigerTable", "DragonTiger/LobbyTable"),
+        screen<andarbahar::AndarBaharSocketConnection>("AndarBahar_NewSecene", "AndarBahar/AndarBahar"),
+        screen<baccarat::BaccaratSocketManager>("Baccarat", "Baccarat/Baccarat"),
+        screen<headtail::HTManager>("Head&Tail", "HeadTail/HeadTail"),
+        screen<jackpot::JPTSocketManager>("JackPotTeenPatti", "Jackpot/Jackpot"),
+        screen<redblack::RedBlackManager>("RedBlack", "RedBlack/RedBlack"),
+        screen<sevenupdown::SevenUpDownManager>("7UpDown", "SevenUpDown/SevenUpDown"),
+        screen<sevenupdown::SevenUpDownManager>("New7UPDown", "SevenUpDown/NewSevenUpDown"),
         screen<lobby::HomePageAPIManager>(homeScene, "Lobby/HomePageScene"),
         screen<lists::PointsList>("Join_Table", "TableLists/TableListView"),
         screen<lists::PoolList>("Join_Table(Pool)", "TableLists/TableListView"),

@@ -1,26 +1,15 @@
 #include "betting/Draws.h"
 
+#include "core/Cards.h"
+
 namespace practice {
 
 namespace {
 
-const QStringList ranks = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-
-QStringList shuffledPack(Random &random)
-{
-    QStringList pack;
-    for (const char *suit : {"RP", "BL", "RS", "BP"}) {
-        for (const QString &rank : ranks)
-            pack.append(suit + rank);
-    }
-    random.shuffle(pack);
-    return pack;
-}
-
 // 1 for an ace, 13 for a king.
 int rankOf(const QString &card)
 {
-    return static_cast<int>(ranks.indexOf(card.sliced(2))) + 1;
+    return cardValue(card) == 14 ? 1 : cardValue(card);
 }
 
 Outcome single(int winning, const QStringList &cards, double pays)
@@ -28,22 +17,13 @@ Outcome single(int winning, const QStringList &cards, double pays)
     return {QString::number(winning), cards, {{QString::number(winning), pays}}};
 }
 
-enum Kind { HighCard = 1, Pair, Color, Sequence, PureSequence, Set };
-
 // By kind, a little under the true odds of 1.34, 5.9, 20.2, 30.7, 460 and 425.
-constexpr std::array kindPays{0.0, 1.3, 5.5, 19.0, 29.0, 430.0, 400.0};
+constexpr std::array kindPays{1.3, 5.5, 19.0, 29.0, 430.0, 400.0};
 
-Kind kindOf(const QStringList &hand)
+// 0 for a high card, up to 5 for a set.
+int kindOf(const QStringList &hand)
 {
-    std::array rank{rankOf(hand[0]), rankOf(hand[1]), rankOf(hand[2])};
-    std::ranges::sort(rank);
-    if (rank[0] == rank[2])
-        return Set;
-    if (rank[0] == rank[1] || rank[1] == rank[2])
-        return Pair;
-    const bool run = rank[2] - rank[0] == 2 || rank == std::array{1, 12, 13};
-    const bool flush = hand[1].startsWith(hand[0].first(2)) && hand[2].startsWith(hand[0].first(2));
-    return run ? (flush ? PureSequence : Sequence) : (flush ? Color : HighCard);
+    return teenPattiStrength(hand).front();
 }
 
 int pointsOf(const QStringList &hand)
@@ -58,7 +38,7 @@ int pointsOf(const QStringList &hand)
 
 Outcome drawAndarBahar(Random &random)
 {
-    QStringList pack = shuffledPack(random);
+    QStringList pack = shuffledDeck(random);
     const QString joker = pack.takeFirst();
     QStringList dealt;
     do
@@ -74,7 +54,7 @@ Outcome drawAndarBahar(Random &random)
 // Two cards a side, the player's first. A tie gives the stakes on both sides back.
 Outcome drawBaccarat(Random &random)
 {
-    const QStringList cards = shuffledPack(random).first(4);
+    const QStringList cards = shuffledDeck(random).first(4);
     const int lead = pointsOf(cards.first(2)) - pointsOf(cards.last(2));
     Outcome outcome = lead == 0 ? Outcome{"2", cards, {{"2", 9}, {"0", 1}, {"1", 1}}}
                                 : single(lead > 0 ? 0 : 1, cards, 1.95);
@@ -88,7 +68,7 @@ Outcome drawBaccarat(Random &random)
 
 Outcome drawDragonTiger(Random &random)
 {
-    const QStringList cards = shuffledPack(random).first(2);
+    const QStringList cards = shuffledDeck(random).first(2);
     const int lead = rankOf(cards[0]) - rankOf(cards[1]);
     return lead == 0 ? single(2, cards, 16) : single(lead > 0 ? 0 : 1, cards, 2);
 }
@@ -100,21 +80,21 @@ Outcome drawHeadTail(Random &random)
 
 Outcome drawJackpot(Random &random)
 {
-    const QStringList hand = shuffledPack(random).first(3);
-    const Kind kind = kindOf(hand);
-    return single(kind, hand, kindPays[kind]);
+    const QStringList hand = shuffledDeck(random).first(3);
+    const int kind = kindOf(hand);
+    return single(kind + 1, hand, kindPays[kind]);
 }
 
 // The colour that two of the three cards have wins.
 Outcome drawRedBlack(Random &random)
 {
-    const QStringList hand = shuffledPack(random).first(3);
+    const QStringList hand = shuffledDeck(random).first(3);
     const auto reds = std::ranges::count_if(hand, [](const QString &card) { return card.startsWith('R'); });
     Outcome outcome = single(reds >= 2 ? 1 : 2, hand, 1.95);
-    const Kind kind = kindOf(hand);
-    if (kind != HighCard)
-        outcome.pays[QString::number(kind + 1)] = kindPays[kind];
-    outcome.revealed = {{"winning_rule", QString::number(kind - 1)}};
+    const int kind = kindOf(hand);
+    if (kind > 0)
+        outcome.pays[QString::number(kind + 2)] = kindPays[kind];
+    outcome.revealed = {{"winning_rule", QString::number(kind)}};
     return outcome;
 }
 

@@ -22,6 +22,7 @@ Item {
     property alias feltVisible: felt.visible
     property color nightColor: Theme.nightTop
     property color glowColor: Theme.nightGlow
+    property alias botCoinColor: bots.coinColor
     property alias chipSize: chips.chipSize
     readonly property alias chipLayer: chips
 
@@ -29,6 +30,7 @@ Item {
 
     Backdrop { topColor: table.nightColor; glowColor: table.glowColor }
     Felt { id: felt; x: 140; y: 92; width: 1000; height: 512; radius: 110 }
+    Item { id: cloth; anchors.fill: felt }
     TopBar {
         id: bar
 
@@ -43,8 +45,7 @@ Item {
         }
         Row { id: actions; spacing: Theme.gap }
     }
-    BotSeats { table: table }
-    Item { id: cloth; anchors.fill: felt }
+    BotSeats { id: bots; table: table }
     PlayerSeat { x: 24; y: 626; table: table }
     ChipTray { anchors.horizontalCenter: parent.horizontalCenter; y: 614; table: table }
     CrowdSeat { x: 1030; y: 626; table: table }

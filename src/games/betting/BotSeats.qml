@@ -7,6 +7,7 @@ Item {
     id: seats
 
     required property Item table
+    property color coinColor: Theme.gold
 
     anchors.fill: parent
     visible: repeater.count > 0
@@ -26,6 +27,7 @@ Item {
             y: 128 + Math.floor(index / 2) * 148
             name: model.name
             amount: model.coin
+            amountColor: seats.coinColor
             image: model.face
             empty: !model.taken
             fallback: ["👩🏽", "👨🏽", "🧔🏽", "👩🏻", "👳🏽", "👩🏾"][index]

@@ -4,11 +4,12 @@
 
 namespace betting {
 
-// Cards that lie face down and turn over together. Bind a PlayingCard's `name` and `turn` to them.
+// Cards that lie face down and turn over together. A CardRow shows them.
 class CardSlots : public Controller
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A game has its slots")
     SHOWN(QStringList, names)
     SHOWN(double, turn)
 

@@ -52,7 +52,11 @@ void Round::switchTo(Game game)
 void Round::openSocket()
 {
     m_socket.on(m_game.event + "_timer", [this](const QString &seconds) { onTimer(seconds); });
-    m_socket.onRecord<Status>(m_game.event + "_status", [this](const Status &status) { onStatus(status); });
+    m_socket.onRecord<Status>(m_game.event + "_status", [this](const Status &status) {
+        const bool straggler = m_roundId != m_closedId && !m_closedId.isEmpty() && status.id == m_closedId;
+        if (!straggler)
+            onStatus(status);
+    });
     m_socket.open('/' + m_game.event);
 }
 

@@ -35,9 +35,15 @@ void SimulatedPlayers::seat(int seat, const QString &name, const QString &coin)
 
 Routine SimulatedPlayers::downloadFace(int seat, QString picture)
 {
-    const QImage face = co_await services().pictures.download(configuration().profileImage(picture));
-    if (!face.isNull() && services().profile.isProfileImage)
+    const QImage face = co_await downloadPicture(picture);
+    if (!face.isNull())
         m_seats.update(seat, [&](BotSeat &row) { row.face = face; });
+}
+
+Task<QImage> SimulatedPlayers::downloadPicture(QString name)
+{
+    const QImage picture = co_await services().pictures.download(configuration().profileImage(name));
+    co_return services().profile.isProfileImage ? picture : QImage();
 }
 
 void SimulatedPlayers::startChains()

@@ -40,6 +40,8 @@ public:
     void seat(const QList<BotUser> &bots);
     void seat(int seat, const QString &name, const QString &coin);
     Routine downloadFace(int seat, QString picture);
+    // Somebody else's picture, which never becomes the player's own. Null if it may not be shown.
+    Task<QImage> downloadPicture(QString name);
 
     // Starts one more bot chain, and a crowd chain if the crowd has been woken since its last burst.
     void startChains();

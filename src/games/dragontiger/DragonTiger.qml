@@ -29,20 +29,8 @@ BettingTable {
 
     Fighter { x: 130; y: 40; emoji: "🐉"; color: Theme.blue; mirrored: true; won: view.winner === "0"; beaten: view.winner === "1" }
     Fighter { x: 720; y: 40; emoji: "🐅"; color: Theme.orange; won: view.winner === "1"; beaten: view.winner === "0" }
-    Repeater {
-        model: 2
-
-        PlayingCard {
-            required property int index
-
-            x: index ? 580 : 316
-            y: 44
-            width: 104
-            name: view.controller.cards.names[index] ?? ""
-            turn: view.controller.cards.turn
-            highlighted: view.winner === String(index) || view.winner === "2"
-        }
-    }
+    CardRow { x: 316; y: 44; cards: view.controller.cards; indexes: [0]; cardWidth: 104; highlighted: view.winner === "0" }
+    CardRow { x: 580; y: 44; cards: view.controller.cards; indexes: [1]; cardWidth: 104; highlighted: view.winner === "1" }
     Countdown { x: 452; y: 68; width: 96; controller: view.controller }
 
     BetSpot {

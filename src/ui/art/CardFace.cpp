@@ -245,6 +245,11 @@ void paintFace(QPainter &painter, const QString &suit, const QString &rank)
 
 } // namespace
 
+bool isPackCard(const QString &name)
+{
+    return suits.contains(name.left(2)) && ranks.contains(name.mid(2));
+}
+
 void paintCard(QPainter &painter, const QRectF &rect, const QString &name)
 {
     painter.save();

@@ -5,6 +5,9 @@
 // Paints the card with this wire name ("rs10", "BPK", "jkr1", "bl7_"). Any other name gives the back.
 void paintCard(QPainter &painter, const QRectF &rect, const QString &name);
 
+// Whether this is the lower-case name of one of the 52 cards.
+bool isPackCard(const QString &name);
+
 // One side of a card with its shadow. Views use PlayingCard, which can also turn over.
 class CardFace : public Drawing
 {

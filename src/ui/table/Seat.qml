@@ -7,6 +7,7 @@ Item {
 
     property string name
     property string amount
+    property color amountColor: Theme.gold
     property alias address: avatar.address
     property alias image: avatar.image
     property alias fallback: avatar.fallback
@@ -90,7 +91,7 @@ Item {
                 text: seat.amount
                 size: Theme.fontSmall
                 weight: Font.Bold
-                color: Theme.gold
+                color: seat.amountColor
             }
         }
     }

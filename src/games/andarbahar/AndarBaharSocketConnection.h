@@ -1,0 +1,38 @@
+#pragma once
+
+#include "games/betting/History.h"
+#include "games/betting/Round.h"
+#include "ui/table/CardDeal.h"
+
+namespace andarbahar {
+
+class AndarBaharSocketConnection : public betting::Round
+{
+    Q_OBJECT
+    QML_CONTROLLER
+    SHOWN(QString, joker)
+    SHOWN(double, jokerTurn)
+    SHOWN(bool, andarFirst, true) // which side the deal starts on; the two then take turns
+    SHOWN_PART(CardDeal, patti)
+    SHOWN_PART(betting::History, history)
+
+public:
+    explicit AndarBaharSocketConnection(const Services &services);
+
+    Q_INVOKABLE void showHistoryPrediction();
+
+private:
+    void onStatus(const betting::Status &status) override;
+    void openBetting() override;
+    bool endsRound(const betting::Status &status) const override;
+    Routine reveal(betting::Status round) override;
+    void showJoker(const QString &card);
+    void deal(const betting::Status &round);
+
+    CardDeal m_patti{clock()};
+    betting::History m_history;
+    bool m_jokerFound = false;
+    bool m_dealOnTable = false;
+};
+
+} // namespace andarbahar

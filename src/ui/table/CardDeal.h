@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ListModel.h"
+#include "platform/Scope.h"
+#include "platform/Shown.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// A view puts a card `dealt` of the way from the pack to its place, and `gathered` of the way back.
+struct DealtCard {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(double dealt MEMBER dealt)
+    Q_PROPERTY(double gathered MEMBER gathered)
+
+public:
+    QString name;
+    double dealt = 0;
+    double gathered = 0;
+
+    bool operator==(const DealtCard &) const = default;
+};
+
+// Deals cards one after another, and gathers them again. A card is listed once it has left the pack.
+class CardDeal : public QObject, public Scope
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A table has one")
+    SHOWN_LIST(DealtCard, cards)
+    SHOWN(int, size) // of the whole deal
+
+public:
+    explicit CardDeal(Clock &clock) : Scope(clock) {}
+
+    // Each card waits for `gap` after the one before it, and flies for `flight`.
+    void deal(const QStringList &names, Seconds gap = 1s, Seconds flight = 1s);
+    // Ends the deal. The cards are removed 3 s after the first of them has arrived.
+    void gather(Seconds gap = 500ms, Seconds flight = 1s);
+    void clear();
+
+signals:
+    void cardLeft();
+
+private:
+    Routine dealAll(QStringList names, Seconds gap, Seconds flight);
+    Routine gatherAll(Seconds gap, Seconds flight);
+    void move(qsizetype card, double DealtCard::*way, Seconds flight);
+};

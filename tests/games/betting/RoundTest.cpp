@@ -1,0 +1,237 @@
+#include "games/betting/BettingKit.h"
+#include "games/betting/History.h"
+
+using namespace testing;
+
+namespace {
+
+// What each game's server and player rely on.
+struct Variant {
+    QString scene;
+    QString event;
+    QString placeBet;
+    QString getResult;
+    int timerRequests = 0; // after one round
+    bool chipAtTap = false;
+    bool asksToWait = false;
+    QString refusal; // where a 406 shows
+    bool reconnects = false;
+    bool sounds = false;
+};
+
+const Variant variants[] = {
+    // clang-format off
+    {"AndarBahar_NewSecene", "ander_bahar", "api/AnderBahar/place_bet", "api/AnderBahar/get_result", 1, true, false, "notice", false, true},
+    {"Head&Tail", "head_tail", "api/HeadTail/place_bet", "api/HeadTail/get_result", 2, true, false, "toast", false, true},
+    {"Baccarat", "baccarat", "api/Baccarat/place_bet", "api/baccarat/get_result", 1, false, true, "", false, false},
+    {"7UpDown", "seven_up_down", "api/SevenUp/place_bet", "api/SevenUp/get_result", 0, false, false, "low balance", true, false},
+    {"JackPotTeenPatti", "jackpot", "api/jackpot/place_bet", "api/jackpot/get_result", 1, false, true, "toast", false, false},
+    {"DNT", "dragon_tiger", "api/DragonTiger/place_bet", "api/DragonTiger/get_result", 2, true, false, "notice", false, true},
+    {"RedBlack", "red_black", "api/RedBlack/place_bet", "api/RedBlack/get_result", 2, false, false, "low balance", true, false},
+    // clang-format on
+};
+
+struct EveryGame : TestWithParam<Variant>, ScriptedTable<betting::Round> {
+    EveryGame() : ScriptedTable(GetParam().scene, GetParam().event)
+    {
+        network.answer(variant.placeBet, R"({"code":200,"wallet":"9900"})");
+        network.answer(variant.getResult, R"({"code":103,"diff_amount":20})");
+    }
+
+    void close(const QString &id)
+    {
+        status({.id = id, .status = "1", .winning = "1", .cards = {"9", "RS4"}});
+    }
+
+    QStringList resultsAskedFor()
+    {
+        QStringList ids;
+        for (const auto &post : network.posts(variant.getResult))
+            ids.append(post.field("game_id"));
+        return ids;
+    }
+
+    const Variant &variant = GetParam();
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryGame, ValuesIn(variants),
+                         [](const auto &info) { return info.param.event.toStdString(); });
+
+TEST_P(EveryGame, ABetNeedsAnOpenRoundAndAChip)
+{
+    game.placeBet("1");
+    EXPECT_EQ(toasts, variant.asksToWait ? QStringList{"Please wait for the round to start"} : QStringList());
+    openQuietly();
+    game.placeBet("1");
+    settle();
+    EXPECT_THAT(network.posts(variant.placeBet), IsEmpty());
+
+    bet(100, "1");
+    close("77");
+    bet(100, "1");
+    ASSERT_EQ(network.posts(variant.placeBet).size(), 1);
+    EXPECT_EQ(network.posts(variant.placeBet)[0].form,
+              "user_id=1042&token=test-token&game_id=77&bet=1&amount=100");
+    EXPECT_EQ(network.posts(variant.placeBet)[0].host, variant.scene == "DNT" ? "socket.test" : "api.test");
+    EXPECT_EQ(game.wallet(), "9900");
+}
+
+TEST_P(EveryGame, AReplyIsBookedToItsOwnTap)
+{
+    const QString other = game.spot("0") ? "0" : "2";
+    openQuietly();
+    network.answer(variant.placeBet, R"({"code":200})", 500ms);
+    bet(10, "1");
+    network.answer(variant.placeBet, R"({"code":200})");
+    bet(1000, other);
+    wait(1s);
+    EXPECT_EQ(game.spot("1")->stake(), 10);
+    EXPECT_EQ(game.spot(other)->stake(), 1000);
+    EXPECT_EQ(game.wallet(), "10000");
+}
+
+TEST_P(EveryGame, OnlyCode200BooksABet)
+{
+    openQuietly();
+    network.answer(variant.placeBet, R"({"code":406,"message":"Too little","wallet":"1"})");
+    bet(50, "1");
+    EXPECT_EQ(game.notice() == "Too little", variant.refusal == "notice");
+    EXPECT_EQ(toasts.contains("Too little"), variant.refusal == "toast");
+    EXPECT_EQ(game.lowBalance(), variant.refusal == "low balance");
+
+    network.answer(variant.placeBet, R"({"code":411})");
+    bet(50, "1");
+    network.fail(variant.placeBet);
+    bet(50, "1");
+    EXPECT_EQ(game.spot("1")->stake(), 0);
+    EXPECT_EQ(chipsOn("1"), variant.chipAtTap ? 3 : 0);
+    EXPECT_EQ(game.wallet(), "10000");
+    EXPECT_EQ(scene(), variant.scene);
+}
+
+TEST_P(EveryGame, ARoundEndsOnceAndUnderItsOwnId)
+{
+    openQuietly();
+    close("77");
+    close("77");
+    wait(12s);
+    timer("1");
+    close("77");
+    wait(12s);
+    EXPECT_THAT(resultsAskedFor(), ElementsAre("77"));
+    ASSERT_EQ(network.emits(variant.event + "_timer").size(), variant.timerRequests);
+    for (const auto &request : network.emits(variant.event + "_timer"))
+        EXPECT_TRUE(request.data.contains(variant.event.toUtf8() + "_timer"));
+    EXPECT_EQ(audio.timesHeard.value(Clip::RoundLost), variant.sounds ? 1 : 0);
+
+    close("78");
+    timer("1");
+    status({.id = "79"});
+    bet(50, "1");
+    close("78");
+    wait(12s);
+    EXPECT_THAT(resultsAskedFor(), ElementsAre("77", "78"));
+    EXPECT_EQ(game.spot("1")->stake(), 50);
+}
+
+TEST_P(EveryGame, ARoundMissedOverADroppedLinkIsSettledAndTheNextOnePlays)
+{
+    openQuietly();
+    bet(100, "1");
+    network.dropLinks();
+    settle();
+    EXPECT_EQ(game.reconnecting(), variant.reconnects);
+    wait(10s);
+    EXPECT_FALSE(game.reconnecting());
+
+    timer("1");
+    status({.id = "78"});
+    EXPECT_EQ(game.spot("1")->stake(), 0);
+    EXPECT_EQ(chipsOn("1"), 0);
+    close("78");
+    wait(12s);
+    EXPECT_THAT(resultsAskedFor(), ElementsAre("77", "78"));
+}
+
+TEST_P(EveryGame, NonsenseHarmsNeitherTheViewNorTheNextRound)
+{
+    ui();
+    timer("soon");
+    for (const QString payload : {"", "{", "[]", "{}", R"({"game_data":[],"bot_user":[{"coin":"many"}]})",
+                                  R"({"game_data":[{"status":"1"}],"last_winning":[7,{"winning":"99"}]})"})
+        push("_status", payload);
+    timer("1");
+    status({.id = "5", .status = "1", .winning = "-3", .cards = QStringList(60, "zz"), .past = {"", "99"}});
+    play("wait 12");
+
+    openQuietly();
+    bet(100, "1");
+    EXPECT_EQ(game.spot("1")->stake(), 100);
+    close("77");
+    play("wait 12");
+    EXPECT_THAT(resultsAskedFor(), ElementsAre("5", "77"));
+}
+
+TEST_P(EveryGame, ButtonsClickOnlyInGamesWithSound)
+{
+    services().audio.playButtonSound();
+    EXPECT_EQ(audio.timesHeard.value(Clip::Button), variant.sounds ? 1 : 0);
+    game.leave();
+    settle();
+    services().audio.playButtonSound();
+    EXPECT_EQ(audio.timesHeard.value(Clip::Button), variant.sounds ? 2 : 1);
+}
+
+TEST(SimulatedPlayers, ChainsPileUpAndStopAtTheLastSecond)
+{
+    ScriptedTable<betting::Round> table("Baccarat", "baccarat");
+    const QImage own = table.services().profile.sprite();
+    const auto chips = [&] {
+        return table.chipsOn("0") + table.chipsOn("1") + table.chipsOn("2") + table.chipsOn("3") +
+               table.chipsOn("4");
+    };
+    table.timer("9");
+    for (int i = 0; i < 5; ++i)
+        table.status({});
+    const qsizetype before = chips();
+    table.wait(3s);
+    EXPECT_EQ(chips() - before, 5 * 10);
+
+    table.timer("1");
+    const qsizetype atTheEnd = chips();
+    table.wait(3s);
+    EXPECT_EQ(chips(), atTheEnd);
+
+    const betting::BotSeat seat = table.game.players()->seatsRows()[5];
+    EXPECT_EQ(seat.name + ' ' + seat.coin, "Bot 6 1.5k");
+    EXPECT_FALSE(seat.face.isNull());
+    EXPECT_EQ(table.services().profile.sprite(), own);
+}
+
+TEST(SimulatedPlayers, OnlyATimerEventLetsAStatusStartAnotherCrowd)
+{
+    ScriptedTable<betting::Round> table("Head&Tail", "head_tail");
+    table.timer("9");
+    table.status({});
+    table.status({});
+    EXPECT_EQ(table.audio.timesHeard.value(Clip::Coin), 1);
+    table.timer("8");
+    table.status({});
+    EXPECT_EQ(table.audio.timesHeard.value(Clip::Coin), 2);
+}
+
+TEST(History, SharesAreOverTheRoundsCounted)
+{
+    const auto labels = [](const QStringList &past) {
+        QStringList found;
+        for (const betting::Share &share : betting::sharesOf(past, {"0", "2", "1"}))
+            found.append(share.label);
+        return found;
+    };
+    EXPECT_THAT(labels(QStringList(12, "0") + QStringList(3, "2") + QStringList(5, "1")),
+                ElementsAre("60%", "15%", "25%"));
+    EXPECT_THAT(labels(QStringList(10, "0") << "9"), ElementsAre("100%", "0%", "0%"));
+    EXPECT_THAT(labels({}), ElementsAre("0%", "0%", "0%"));
+}
+
+} // namespace
