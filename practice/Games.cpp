@@ -1,6 +1,9 @@
 #include "Games.h"
 
 #include "Lobby.h"
+#include "account/Cashier.h"
+#include "account/Details.h"
+#include "account/Ledger.h"
 #include "betting/Aviator.h"
 #include "betting/CardTables.h"
 #include "poker/PokerTable.h"
@@ -16,6 +19,9 @@ void serveGames([[maybe_unused]] Server &server)
     serveTeenPatti(server);
     server.add<Lobby>();
     server.add<Aviator>();
+    serveDetails(server);
+    serveLedger(server);
+    server.add<Cashier>();
 }
 
 } // namespace practice

@@ -1,5 +1,9 @@
 #include "Scenes.h"
 
+#include "account/profile/HomeForms.h"
+#include "account/profile/MainPanelAPI.h"
+#include "account/wallet/Shop.h"
+#include "account/wallet/WithDrawalLogs.h"
 #include "app/Router.h"
 #include "app/SceneController.h"
 #include "games/andarbahar/AndarBaharSocketConnection.h"
@@ -43,5 +47,14 @@ QList<Screen> allScreens()
         screen<lists::PrivateTableHandler>(lists::privateRummyPanel, "TableLists/PrivateTableView"),
         screen<lists::TeenPattiPrivateHandler>(lists::privateTeenPattiPanel, "TableLists/PrivateTableView"),
         screen<lists::CustomTableTP>(lists::customTeenPattiPanel, "TableLists/PrivateTableView"),
+        screen<account::MainPanelAPI>("Profile", "Account/profile/ProfileView"),
+        screen<account::HomeForms>("Account", "Account/profile/HomeFormsView"),
+        screen<account::Shop>("Shop", "Account/wallet/ShopView", {}, "chips"),
+        screen<account::Shop>("Add", "Account/wallet/ShopView", {}, "amounts"),
+        screen<account::Shop>("Deposit", "Account/wallet/ShopView", {}, "deposit"),
+        screen<account::WithDrawalLogs>("Withdraw", "Account/wallet/WithdrawView"),
+        screen<account::StatementController>("Statement", "Account/lists/StatementView"),
+        screen<account::Histories>("History", "Account/lists/HistoryView"),
+        screen<account::LevelWiseReferHistpry>("Referrals", "Account/lists/ReferralsView"),
     };
 }

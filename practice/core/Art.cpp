@@ -132,6 +132,13 @@ QByteArray placePng(const QString &name)
     });
 }
 
+QByteArray badgePng(int hue, const QString &emoji)
+{
+    QImage image = sunburst({144, 144}, hue, {72, 72});
+    stamp(image, {20, 18, 104, 104}, emoji);
+    return toPng(image);
+}
+
 QByteArray toPng(const QImage &image)
 {
     QBuffer png;

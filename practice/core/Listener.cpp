@@ -25,6 +25,7 @@ std::optional<HttpRequest> readHead(const QByteArray &head)
         if (const qsizetype colon = line.indexOf(':'); colon > 0)
             request.headers.insert(line.first(colon).toLower(), line.sliced(colon + 1).trimmed());
     }
+    request.url.setAuthority(request.headers.value("host", "practice"));
     return request;
 }
 

@@ -123,6 +123,7 @@ Channel &Server::channel(const QString &nsp)
 
 Server::Response Server::handle(const HttpRequest &request)
 {
+    origin = request.url.resolved(QUrl("/"));
     const QString path = request.url.path().split('/', Qt::SkipEmptyParts).join('/');
     if (request.method == HttpRequest::Method::Post)
         return handlePost(path, request);

@@ -68,6 +68,8 @@ public:
     Accounts accounts;
     // Pictures that players sent, served from "data/post/" by name.
     QHash<QString, QByteArray> uploads;
+    // The address under which the request in hand reached the server.
+    QUrl origin;
     // Where one-time passwords and the like are announced.
     std::function<void(const QString &line)> console = [](const QString &) {};
 

@@ -22,7 +22,7 @@ Api::Api(Network &network, const Configuration &configuration, const Session &se
     : m_network(network), m_configuration(configuration), m_session(session)
 {}
 
-Subscription Api::send(const Endpoint &endpoint, const Fields &fields,
+Subscription Api::send(const Endpoint &endpoint, const QByteArray &form,
                        std::function<void(Reply<Json>)> done) const
 {
     using enum Endpoint::Key;
@@ -34,7 +34,7 @@ Subscription Api::send(const Endpoint &endpoint, const Fields &fields,
         .method = HttpRequest::Method::Post,
         .url = QUrl(root + endpoint.path),
         .headers = {{endpoint.key == Access ? "Token" : "token", token.toUtf8()}},
-        .form = toForm(fields),
+        .form = form,
     };
     return m_network.send(request,
                           [path = endpoint.path, done = std::move(done)](const HttpResponse &response) {

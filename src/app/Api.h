@@ -65,8 +65,15 @@ public:
     template <typename Record>
     Pending<Reply<Record>> post(const Endpoint &endpoint, const Fields &fields) const
     {
+        return postForm<Record>(endpoint, toForm(fields));
+    }
+
+    // For a form so large that it was encoded off the main thread.
+    template <typename Record>
+    Pending<Reply<Record>> postForm(const Endpoint &endpoint, const QByteArray &form) const
+    {
         return Pending<Reply<Record>>([=, this](auto deliver) {
-            return send(endpoint, fields, [deliver](const Reply<Json> &reply) {
+            return send(endpoint, form, [deliver](const Reply<Json> &reply) {
                 if constexpr (std::is_same_v<Record, Json>)
                     deliver(reply);
                 else
@@ -76,7 +83,7 @@ public:
     }
 
 private:
-    Subscription send(const Endpoint &endpoint, const Fields &fields,
+    Subscription send(const Endpoint &endpoint, const QByteArray &form,
                       std::function<void(Reply<Json>)> done) const;
 
     Network &m_network;

@@ -33,11 +33,7 @@ Routine ProfileDetails::downloadBudgetedImage(QString name)
 
 Routine ProfileDetails::postUserProfile()
 {
-    const auto reply =
-        co_await m_api.post<newLogInOutputs>("api/User/profile", {{"fcm", m_session.fcm},
-                                                                  {"app_version", m_session.appVersion},
-                                                                  {"id", m_session.id},
-                                                                  {"token", m_session.token}});
+    const auto reply = co_await fetchProfile();
     if (!reply || reply->userData.isEmpty())
         co_return;
 
@@ -53,6 +49,27 @@ Routine ProfileDetails::postUserProfile()
     }
     emit m_session.changed();
     emit refreshed();
+}
+
+Routine ProfileDetails::refreshWallet()
+{
+    const auto reply = co_await fetchProfile();
+    if (!reply || reply->code != ReplyCode::Ok || reply->userData.isEmpty())
+        co_return;
+
+    const UserDatum &user = reply->userData.first();
+    m_session.bonusWallet = user.bonusWallet;
+    m_session.winningWallet = user.winningWallet;
+    m_session.unutilizedWallet = user.unutilizedWallet;
+    m_session.setWallet(user.wallet);
+}
+
+Pending<Reply<newLogInOutputs>> ProfileDetails::fetchProfile() const
+{
+    return m_api.post<newLogInOutputs>("api/User/profile", {{"fcm", m_session.fcm},
+                                                            {"app_version", m_session.appVersion},
+                                                            {"id", m_session.id},
+                                                            {"token", m_session.token}});
 }
 
 Task<bool> ProfileDetails::showPicture(QString name)

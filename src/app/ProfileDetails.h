@@ -30,15 +30,18 @@ public:
     Routine downloadBudgetedImage(QString name);
     // Fetches the profile and shows its picture, as after an avatar upload.
     Routine postUserProfile();
+    // Fetches the four wallet figures. It goes on when the panel that moved the money closes.
+    Routine refreshWallet();
 
     bool isProfileImage = true;
     int countImage = 0;
-    newLogInOutputs profileApi; // the last reply of postUserProfile()
+    newLogInOutputs profileApi; // the last reply of postUserProfile() or of the home page's own fetch
 
 signals:
     void refreshed();
 
 private:
+    Pending<Reply<newLogInOutputs>> fetchProfile() const;
     Task<bool> showPicture(QString name);
 
     const Configuration &m_configuration;

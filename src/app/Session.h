@@ -25,7 +25,6 @@ struct Account {
 
     QString profilePic;
     QString imgId;
-    QString avatarImg;
 
     QString bankName;
     QString ifscCode;

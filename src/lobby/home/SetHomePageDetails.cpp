@@ -1,6 +1,7 @@
 #include "lobby/home/SetHomePageDetails.h"
 
 #include "app/Amounts.h"
+#include "app/ProfileDetails.h"
 #include "platform/Device.h"
 
 #include <QRegularExpression>
@@ -87,6 +88,7 @@ Routine SetHomePageDetails::getProfileDetails()
     session().token = services().preferences.text("Mytoken");
     session().mobile = services().preferences.text("Mymobile");
     copyDetails(session(), *reply);
+    services().profile.profileApi = *reply;
     m_infoTexts = infoTextsOf(reply->setting);
     emit session().changed();
 }

@@ -1,0 +1,32 @@
+#include "account/lists/Listing.h"
+
+#include "app/InternetCheck.h"
+
+namespace account {
+
+void Listing::load()
+{
+    stopRoutines();
+    fetch();
+}
+
+Routine Listing::fetch()
+{
+    m_loading = true;
+    const auto reply = co_await post<Json>(
+        m_source.endpoint, m_source.sendsToken ? identity() : Fields{{"user_id", session().id}});
+    m_loading = false;
+    m_unreachable = !reply;
+    if (!reply)
+        co_return;
+
+    const int code = reply->integer("code");
+    if (m_source.checksSession)
+        services().internetCheck.checkInvalid(code);
+    if (code == ReplyCode::Ok || m_source.refusal == Refusal::IsReadAnyway)
+        m_rows.assign(m_source.rows(*reply));
+    else if (m_source.refusal == Refusal::ClearsRows)
+        m_rows.clear();
+}
+
+} // namespace account

@@ -1,0 +1,121 @@
+#include "account/profile/Form.h"
+
+#include "app/InternetCheck.h"
+
+namespace account {
+
+Form::Form(Controller *owner, const FormRules &rules, QList<Document *> documents)
+    : Uploader(owner), m_rules(rules), m_documents(std::move(documents))
+{
+    fillFromSession();
+}
+
+void Form::fillFromSession()
+{
+    QVariantMap inputs;
+    for (const QString &key : m_rules.fields) {
+        if (key != "user_id" && key != "token" && !document(key))
+            inputs.insert(key, sessionValue(session(), key));
+    }
+    m_inputs = inputs;
+    m_edited = false;
+}
+
+void Form::followSession()
+{
+    if (!m_edited)
+        fillFromSession();
+}
+
+void Form::fillIfEmpty(const QString &key, const QString &text)
+{
+    if (value(key).isEmpty())
+        setInput(key, text);
+}
+
+void Form::edit(const QString &key, const QString &text)
+{
+    setInput(key, text);
+    m_edited = true;
+}
+
+void Form::submit()
+{
+    const auto isFilled = [this](const QString &key) { return value(key).size() >= m_rules.shortest; };
+    if (!std::ranges::all_of(m_rules.required, isFilled)) {
+        report(m_rules.complaint, false);
+        if (m_rules.complaintStays)
+            clearStatusAfter(*m_rules.complaintStays);
+        return;
+    }
+
+    Fields fields;
+    for (const QString &key : m_rules.fields)
+        fields.append({key, value(key)});
+    send(fields);
+}
+
+Document *Form::document(const QString &key) const
+{
+    const auto found = std::ranges::find(m_documents, key, &Document::key);
+    return found == m_documents.end() ? nullptr : *found;
+}
+
+QString Form::value(const QString &key) const
+{
+    if (const Document *picture = document(key))
+        return picture->value();
+    return m_inputs->value(key, sessionValue(session(), key)).toString();
+}
+
+void Form::setInput(const QString &key, const QString &text)
+{
+    QVariantMap inputs = *m_inputs;
+    inputs.insert(key, text);
+    m_inputs = inputs;
+}
+
+Routine Form::send(Fields fields)
+{
+    m_requests = *m_requests + 1;
+    const auto reply = co_await upload(m_rules.path, fields);
+    m_requests = *m_requests - 1;
+
+    if (reply) {
+        if (m_rules.checksSession)
+            services().internetCheck.checkInvalid(reply->code);
+        report(reply->message, reply->code == ReplyCode::Ok);
+        if (reply->code == ReplyCode::Ok)
+            accept(fields);
+    }
+    clearStatusAfter(m_rules.replyStays);
+}
+
+void Form::accept(const Fields &fields)
+{
+    keepInSession(session(), fields);
+    for (const QString &key : m_rules.emptiedWhenAccepted) {
+        if (Document *picture = document(key))
+            picture->forget();
+        else
+            setInput(key, {});
+    }
+    // Swaps the megabytes just sent for the names that the server gave them.
+    if (std::ranges::any_of(fields, [](const auto &field) { return isPictureData(field.value.toString()); }))
+        refreshSession();
+}
+
+void Form::report(const QString &message, bool accepted)
+{
+    m_clearing.stop();
+    m_accepted = accepted;
+    m_status = message;
+}
+
+void Form::clearStatusAfter(Seconds delay)
+{
+    m_clearing.stop();
+    m_clearing = after(delay, [this] { m_status = QString(); });
+}
+
+} // namespace account

@@ -1,0 +1,39 @@
+#include "account/profile/HomeForms.h"
+
+namespace account {
+
+HomeForms::HomeForms(const Services &services) : AccountScreen(services)
+{
+    for (Form *form : {&m_details, &m_bank, &m_kyc})
+        connect(&session(), &Session::changed, form, &Form::followSession);
+    connect(&m_avatars, &Uploader::pictureAccepted, this, &HomeForms::onAvatarUpdatedSuccess);
+    connect(&m_gallery, &Uploader::pictureAccepted, this, [this](const QImage &picture) {
+        showPicture(picture);
+        toast("Successfuly Updated");
+        m_avatars.close();
+    });
+    showPage("details");
+    postUserSetting();
+}
+
+void HomeForms::enter(const QString &)
+{
+    for (Form *form : {&m_details, &m_bank, &m_kyc})
+        form->fillFromSession();
+}
+
+void HomeForms::onAvatarUpdatedSuccess(const QImage &picture)
+{
+    showPicture(picture);
+    m_avatarUpdatedSuccess = true;
+    m_notice.stop();
+    m_notice = after(4s, [this] { m_avatarUpdatedSuccess = false; });
+}
+
+Routine HomeForms::postUserSetting()
+{
+    if (const auto reply = co_await post<UserSettingOutPuts>("api/user/setting", identity()))
+        m_userSetting = *reply;
+}
+
+} // namespace account

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "account/AccountScreen.h"
+#include "account/profile/Avatars.h"
+#include "account/profile/Form.h"
+#include "account/profile/PhotoSources.h"
+
+namespace account {
+
+// The server's settings for the app.
+struct UserSettingOutPuts {
+    int code = 0;
+    Profile::Setting setting;
+
+    static UserSettingOutPuts read(const Json &json)
+    {
+        return {json.integer("code"), Profile::Setting::read(json["setting"])};
+    }
+};
+
+// The home page's account forms: the pages "details", "bank", "kyc" and "password".
+class HomeForms : public AccountScreen
+{
+    Q_OBJECT
+    QML_CONTROLLER
+    SHOWN_PART(account::Form, details)
+    SHOWN_PART(account::Form, bank)
+    SHOWN_PART(account::Form, kyc)
+    SHOWN_PART(account::Form, password)
+    SHOWN_PART(account::AvatarSelect, avatars)
+    SHOWN_PART(account::GalleryUpload, gallery)
+    SHOWN(bool, avatarUpdatedSuccess)
+
+public:
+    explicit HomeForms(const Services &services);
+
+    const UserSettingOutPuts &userSetting() const { return m_userSetting; }
+
+private:
+    void enter(const QString &page) override;
+    void onAvatarUpdatedSuccess(const QImage &picture);
+    Routine postUserSetting();
+
+    ImageLoader m_passbook{this, "passbook_img", homePageForms().bank};
+    ImageLoader m_aadhaar{this, "aadhar_img", homePageForms().kyc};
+    ImageLoader m_pan{this, "pan_img", homePageForms().kyc};
+    Form m_details{this, homePageForms().profile};
+    Form m_bank{this, homePageForms().bank, {&m_passbook}};
+    Form m_kyc{this, homePageForms().kyc, {&m_aadhaar, &m_pan}};
+    Form m_password{this, homePageForms().password};
+    AvatarSelect m_avatars{this};
+    GalleryUpload m_gallery{this};
+    Routine m_notice;
+    UserSettingOutPuts m_userSetting;
+};
+
+} // namespace account

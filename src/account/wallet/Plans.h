@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/Controller.h"
+
+namespace account {
+
+struct PlanDetail {
+    Q_GADGET
+    Q_PROPERTY(QString planId MEMBER id)
+    Q_PROPERTY(QString coin MEMBER coin)
+    Q_PROPERTY(QString price MEMBER price)
+    Q_PROPERTY(QString title MEMBER title)
+
+public:
+    QString id, coin, price, title;
+
+    static PlanDetail read(const Json &json);
+    bool operator==(const PlanDetail &) const = default;
+};
+
+// The chip plans, and the orders that hand a payment link to a UPI app. One order is under way at a time.
+class AddChips : public Controller
+{
+    Q_OBJECT
+    QML_CONTROLLER
+    SHOWN_LIST(account::PlanDetail, plans)
+    SHOWN(bool, loading)
+    SHOWN(bool, ordering)
+    SHOWN(QString, orderId, "0") // of the last gateway order
+    SHOWN(QString, statusText)
+
+public:
+    explicit AddChips(Controller *owner) : Controller(owner) {}
+
+    void load();
+    Q_INVOKABLE void placeOrder(const QString &planId);
+    Q_INVOKABLE void halvarnPlaceOrder(const QString &planId);
+    Q_INVOKABLE void checkStatus() { fetchStatus(); }
+
+private:
+    Routine fetchPlans();
+    Routine upiGateway(QString planId);
+    Routine halvarnOrder(QString planId);
+    Routine fetchStatus();
+    void openUrlInBrowser(const QString &link);
+
+    Routine m_fetching;
+};
+
+// The plans by title, of which the player picks one for the session.
+class PlanAPI : public Controller
+{
+    Q_OBJECT
+    QML_CONTROLLER
+    SHOWN_LIST(account::PlanDetail, plans)
+    SHOWN(bool, loading)
+    SHOWN(QString, picked)
+
+public:
+    explicit PlanAPI(Controller *owner) : Controller(owner) {}
+
+    void onPlan();
+    Q_INVOKABLE void pick(const QString &planId);
+
+private:
+    Routine postPlan();
+};
+
+} // namespace account

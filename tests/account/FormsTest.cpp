@@ -1,0 +1,214 @@
+#include "Support.h"
+#include "account/profile/HomeForms.h"
+#include "account/profile/MainPanelAPI.h"
+#include "app/ProfileDetails.h"
+
+using namespace account;
+
+namespace {
+
+TEST(ProfilePanel, SendsTheDetailsAndKeepsAadhaarApartFromTheBankAccount)
+{
+    AccountRig rig;
+    rig.session().accNo = "5550001";
+    rig.play("tap menu.profile");
+    rig.play(R"(type details.name Asha & Co
+                type details.bank_detail 777
+                type details.adhar_card 1234 5678
+                tap details.submit
+                expect Please fill the complete details
+                wait 3
+                reject Please fill)");
+    EXPECT_EQ(rig.sent("api/user/update_profile"), "nothing");
+
+    rig.play("type details.upi asha@upi\ntap details.submit\nexpect Profile updated\nshot profile-details");
+    EXPECT_EQ(rig.sent("api/user/update_profile"),
+              "user_id=1042&token=test-token&name=Asha%20%26%20Co&adhar_card=1234%205678"
+              "&bank_detail=777&upi=asha%40upi&mobile=9000000001");
+    EXPECT_EQ(rig.session().name, "Asha & Co");
+    EXPECT_EQ(rig.session().adharCardNo, "1234 5678");
+    EXPECT_EQ(rig.session().bankDetailField, "777");
+    EXPECT_EQ(rig.session().upiId, "asha@upi");
+    EXPECT_EQ(rig.session().accNo, "5550001");
+    rig.play("wait 2\nreject Profile updated");
+}
+
+TEST(ProfilePanel, FillsFromTheSessionAndThenFromTheLastProfile)
+{
+    AccountRig rig;
+    rig.session().accNo = "5550001";
+    rig.session().upiId = "new@upi";
+    rig.services().profile.profileApi.userData = {{.name = "Old", .upi = "old@upi", .bankDetail = "777"}};
+    const QVariantMap expected{{"name", "Practice Player"},
+                               {"bank_detail", "777"},
+                               {"adhar_card", ""},
+                               {"upi", "new@upi"},
+                               {"mobile", "9000000001"}};
+    EXPECT_EQ(rig.openPanel<MainPanelAPI>("Profile").details()->inputs(), expected);
+}
+
+TEST(ProfilePanel, BankFormNeedsAFreshPassbookEachTime)
+{
+    AccountRig rig;
+    const QString fill = R"(type bank.bank_name State Bank
+                            type bank.acc_holder_name Asha
+                            type bank.acc_no 42
+                            type bank.ifsc_code SB01
+                            tap bank.submit
+                            )";
+    rig.show("Profile");
+    rig.play("tap profile.bank\n" + fill + "wait 10\nexpect Please fill the complete details");
+    EXPECT_EQ(rig.sent("api/user/update_bank_details"), "nothing");
+
+    const QByteArray png = rig.putInGallery();
+    rig.play(
+        "tap bank.passbook_img\nwait 0.1\nshot profile-bank\ntap bank.submit\nexpect Bank details updated");
+    EXPECT_EQ(rig.sent("api/user/update_bank_details"),
+              "ifsc_code=SB01&acc_holder_name=Asha&bank_name=State%20Bank&acc_no=42&user_id=1042&token=test-"
+              "token&passbook_img=" +
+                  asField(png));
+    EXPECT_EQ(rig.server.uploads.value(rig.session().passbookImg), png);
+    EXPECT_EQ(rig.session().accNo, "42");
+
+    rig.play("reject State Bank\n" + fill + "expect Please fill the complete details");
+    EXPECT_EQ(rig.network.posts("api/user/update_bank_details").size(), 1);
+}
+
+TEST(ProfilePanel, KycFormSendsBothCardsAndTheTokenTwice)
+{
+    AccountRig rig;
+    rig.show("Profile");
+    const QByteArray aadhaar = rig.putInGallery(1);
+    rig.play(R"(tap profile.kyc
+                type kyc.aadhar_no 1111
+                type kyc.pan_no ABC
+                tap kyc.aadhar_img
+                wait 0.1
+                tap kyc.submit
+                expect Please the fill the detials
+                shot profile-kyc)");
+    const QByteArray pan = rig.putInGallery(2);
+    rig.play("tap kyc.pan_img\nwait 0.1\ntap kyc.submit\nexpect Documents received\nreject ABC");
+    EXPECT_EQ(rig.sent("api/user/update_kyc"),
+              "user_id=1042&token=test-token&aadhar_no=1111&aadhar_img=" + asField(aadhaar) +
+                  "&pan_img=" + asField(pan) + "&pan_no=ABC&token=test-token");
+    EXPECT_EQ(rig.session().panNo, "ABC");
+}
+
+TEST(ProfilePanel, ChangesThePasswordAndKeepsNoCopy)
+{
+    AccountRig rig;
+    rig.show("Profile");
+    rig.play(R"(tap profile.password
+                type password.new_password four
+                tap password.submit
+                expect min 5 number required
+                type password.new_password fi+ve
+                tap password.submit
+                expect The old password is wrong
+                shot profile-password
+                type password.old_password practice
+                tap password.submit
+                expect Password changed)");
+    EXPECT_EQ(rig.sent("api/user/change_password"),
+              "user_id=1042&token=test-token&old_password=practice&new_password=fi%2Bve");
+    EXPECT_EQ(rig.player().password, "fi+ve");
+    EXPECT_EQ(rig.controller<MainPanelAPI>().password()->inputs(),
+              (QVariantMap{{"new_password", ""}, {"old_password", ""}}));
+}
+
+TEST(Forms, ARefusalOrALostRequestChangesNothing)
+{
+    AccountRig rig;
+    Form &form = *rig.openPanel<MainPanelAPI>("Profile").details();
+    for (const char *key : {"name", "bank_detail", "adhar_card", "upi"})
+        form.edit(key, "typed");
+
+    rig.network.fail("api/user/update_profile");
+    form.submit();
+    rig.settle();
+    EXPECT_EQ(form.status(), "");
+
+    rig.network.answer("api/user/update_profile", R"({"code":406,"message":"No"})");
+    form.submit();
+    rig.settle();
+    EXPECT_EQ(form.status(), "No");
+    EXPECT_FALSE(form.accepted());
+    EXPECT_EQ(form.inputs()["upi"], "typed");
+    EXPECT_EQ(rig.session().name, "Practice Player");
+}
+
+TEST(Forms, OnlyTheDetailsFormEndsTheSession)
+{
+    for (const char *panel : {"Profile", "Account"}) {
+        AccountRig rig;
+        rig.session().adharCardNo = rig.session().upiId = rig.session().bankDetailField = "1";
+        rig.network.answer("api/user/change_password", R"({"code":411,"message":"Invalid User"})");
+        rig.network.answer("api/user/update_profile", R"({"code":411,"message":"Invalid User"})");
+        rig.show(panel);
+        const QString tab = "tap " + QString(panel).toLower();
+        rig.play(tab +
+                 ".password\ntype password.old_password a\ntype password.new_password bbbbb\n"
+                 "tap password.submit\nexpect Invalid User\n" +
+                 tab + ".details\ntap details.submit\nwait 0.2");
+        EXPECT_EQ(rig.services().router.openScreens().size(), 1U) << panel;
+    }
+}
+
+TEST(HomeForms, SendTheirOwnFieldsWithThePicturesOnFile)
+{
+    AccountRig rig;
+    rig.play("tap menu.account");
+    rig.play(R"(type details.adhar_card 1111
+                type details.upi asha@upi
+                type details.email a@b.in
+                tap details.submit
+                expect Profile updated
+                shot account-details)");
+    EXPECT_EQ(rig.sent("api/user/update_profile"),
+              "user_id=1042&token=test-token&name=Practice%20Player&adhar_card=1111"
+              "&email=a%40b.in&upi=asha%40upi&mobile=9000000001");
+    EXPECT_EQ(rig.session().email, "a@b.in");
+    EXPECT_EQ(rig.sent("api/user/setting"), "user_id=1042&token=test-token");
+    EXPECT_EQ(rig.controller<HomeForms>().userSetting().code, 200);
+
+    rig.play(R"(tap account.bank
+                type bank.bank_name SB
+                type bank.acc_holder_name Asha
+                type bank.acc_no 42
+                type bank.ifsc_code SB01
+                tap bank.submit
+                expect Please fill the complete details
+                wait 3
+                reject Please fill)");
+    const QByteArray png = rig.putInGallery();
+    rig.play("tap bank.passbook_img");
+    EXPECT_EQ(rig.sent("api/user/update_bank_details"),
+              "ifsc_code=&acc_holder_name=&bank_name=&acc_no=&user_id=1042&token=test-token&passbook_img=" +
+                  asField(png));
+    rig.play("tap bank.submit\nexpect Bank details updated");
+    EXPECT_EQ(rig.sent("api/user/update_bank_details"),
+              "ifsc_code=SB01&acc_holder_name=Asha&bank_name=SB&acc_no=42&user_id=1042&token=test-token&"
+              "passbook_img=upload1.png");
+
+    rig.play("tap account.kyc\ntap kyc.aadhar_img\nwait 0.2\ntap kyc.pan_img");
+    EXPECT_EQ(rig.sent("api/user/update_kyc"),
+              "user_id=1042&token=test-token&aadhar_no=1111&aadhar_img=upload2.png&pan_img=" + asField(png) +
+                  "&pan_no=");
+    rig.play("type kyc.pan_no ABC\ntap kyc.submit\nexpect Documents received\nshot account-kyc");
+    EXPECT_EQ(
+        rig.sent("api/user/update_kyc"),
+        "user_id=1042&token=test-token&aadhar_no=1111&aadhar_img=upload2.png&pan_img=upload3.png&pan_no=ABC");
+
+    rig.play(R"(tap account.password
+                type password.new_password new
+                tap password.submit
+                expect Please fill the complete details
+                type password.old_password practice
+                tap password.submit
+                expect Password changed)");
+    EXPECT_EQ(rig.sent("api/user/change_password"),
+              "old_password=practice&new_password=new&user_id=1042&token=test-token");
+}
+
+} // namespace

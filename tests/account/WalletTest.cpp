@@ -1,0 +1,154 @@
+#include "Support.h"
+#include "account/wallet/Shop.h"
+#include "account/wallet/WithDrawalLogs.h"
+
+using namespace account;
+
+namespace {
+
+TEST(Wallet, ADepositAndAWithdrawalShowUpInTheStatement)
+{
+    AccountRig rig;
+    rig.session().upiId = "asha@upi";
+    rig.play(R"(tap menu.deposit
+                type deposit.utr UTR 1
+                type deposit.amount 750.50
+                shot deposit
+                tap deposit.submit
+                expect Success, Thank you for the purchase, our team will shortly add your amount into your wallet.)");
+    EXPECT_EQ(rig.sent("api/Plan/addcash"), "utr=UTR%201&user_id=1042&price=750.50&token=test-token");
+    EXPECT_TRUE(rig.network.downloads.join(' ').contains("data/qr/code.png"));
+    rig.play("reject I have paid\nwait 4");
+
+    rig.play("tap menu.withdraw\nexpect 10750.5\nshot withdraw\ntap redeem.2\nexpect Withdrawal "
+             "requested\nexpect 10250.5\nshot withdraw-message");
+    EXPECT_EQ(rig.sent("api/Redeem/Withdraw"), "user_id=1042&token=test-token&mobile=9000000001&redeem_id=3");
+    EXPECT_EQ(rig.session().winningWallet, "10250.5");
+    rig.play("tap withdraw.ok\nexpect Pending\nshot withdraw-log");
+
+    rig.play("tap leave\ntap menu.statement\nexpect ( +750.5 )\nexpect ( -500 )\nexpect 10250.5\nshot "
+             "statement\nwait 60");
+    rig.play("tap leave\ntap menu.history\ntap history.withdrawals\nexpect Successfull");
+    rig.play("tap leave\ntap menu.addcash\ntap shop.purchases\nexpect UTR 1\nshot shop-purchases\ntap "
+             "leave\nwait 0.1\nreject UTR 1");
+    EXPECT_EQ(rig.sent("api/User/purchase_history"), "user_id=1042");
+}
+
+TEST(Deposit, KeepsItsInputsWhenRefusedOrLost)
+{
+    AccountRig rig;
+    rig.show("Add");
+    rig.network.answer("api/Plan/addcash", R"({"code":406,"message":"Unknown UTR"})");
+    rig.play("shot shop-amounts\ntap amounts.4\ntype deposit.utr 77\ntap deposit.submit\nwait 0.1");
+    rig.network.fail("api/Plan/addcash");
+    rig.play("tap deposit.submit\nwait 0.1\ntap deposit.submit");
+    EXPECT_EQ(rig.sent("api/Plan/addcash"), "utr=77&user_id=1042&price=500&token=test-token");
+    EXPECT_EQ(rig.toasts, QStringList{"Unknown UTR"});
+}
+
+TEST(Deposit, NeverReadsALocalFileForItsQrCode)
+{
+    AccountRig rig;
+    rig.putInGallery();
+    rig.network.answer("api/Plan/get_qr",
+                       R"({"code":200,"qr_image":"file://)" + rig.device.galleryFile.toUtf8() + "\"}");
+    rig.show("Deposit");
+    rig.play("expect The QR code could not be loaded");
+}
+
+TEST(Orders, OpenTheirLinkAndReportTheirStatus)
+{
+    AccountRig rig;
+    rig.show("Shop");
+    rig.play("tap chips.status\nexpect There is no such order");
+    EXPECT_EQ(rig.sent("api/plan/check_status"), "user_id=1042&token=test-token&order_id=0");
+
+    rig.play("tap chips.2\nexpect Order 1\ntap chips.status\nexpect Payment pending\nwait 3\ntap "
+             "chips.status\nexpect 10550\nshot shop-chips");
+    EXPECT_EQ(rig.sent("api/Plan/Place_Order_Upi_Gateway"),
+              "user_id=1042&token=test-token&plan_id=3&amount=2");
+
+    rig.play("tap shop.plans\nexpect $ 250\ntap plans.1\nshot shop-plans\ntap plans.pay");
+    EXPECT_EQ(rig.session().planId, "2");
+    EXPECT_EQ(rig.sent("api/plan/Place_Order_upi"), "user_id=1042&token=test-token&plan_id=2&extra=");
+    EXPECT_EQ(rig.device.links, (QList{QUrl("upi://pay?pa=practice@invalid&am=500&tr=1"),
+                                       QUrl("upi://pay?pa=practice@invalid&am=250&tr=2")}));
+
+    rig.play("tap shop.crypto\ntype crypto.coins 1000\ntap crypto.submit\nexpect 12.5 usdt\nexpect "
+             "PRACTICE-ONLY\nshot shop-crypto");
+    EXPECT_EQ(rig.sent("api/Plan/Place_Order_NowPayment"), "user_id=1042&token=test-token&coin=1000");
+    rig.play("type crypto.coins 0\ntap crypto.submit\nexpect Enter a number of coins\nreject PRACTICE-ONLY");
+}
+
+TEST(Orders, ARefusedOneOpensNothing)
+{
+    AccountRig rig;
+    AddChips &chips = *rig.openPanel<Shop>("Shop").chips();
+    rig.network.answer("api/Plan/Place_Order_Upi_Gateway",
+                       R"({"code":404,"message":"Gone","intentData":"upi://pay"})");
+    rig.network.answer("api/plan/Place_Order_upi", R"({"code":406,"message":"Closed","Intent":"upi://pay"})");
+    chips.placeOrder("1");
+    rig.settle();
+    chips.halvarnPlaceOrder("1");
+    rig.settle();
+    EXPECT_EQ(rig.toasts, (QStringList{"Gone", "Closed"}));
+    EXPECT_TRUE(rig.device.links.isEmpty());
+}
+
+TEST(Wallet, ADoubleTapSendsOneRequest)
+{
+    AccountRig rig;
+    rig.session().accNo = "42";
+    auto &shop = rig.openPanel<Shop>("Shop");
+    auto &withdrawal = rig.openPanel<WithDrawalLogs>("Withdraw");
+    for (int tap = 0; tap < 2; ++tap) {
+        shop.chips()->placeOrder("1");
+        shop.chips()->halvarnPlaceOrder("1");
+        shop.crypto()->placeOrder("5");
+        shop.deposit()->addCash("", "");
+        withdrawal.redeemClick(0);
+    }
+    rig.settle();
+    for (const char *path : {"api/Plan/Place_Order_Upi_Gateway", "api/Plan/Place_Order_NowPayment",
+                             "api/Plan/addcash", "api/Redeem/Withdraw"})
+        EXPECT_EQ(rig.network.posts(path).size(), 1) << path;
+    EXPECT_EQ(rig.sent("api/plan/Place_Order_upi"), "nothing");
+}
+
+TEST(Plans, AreAskedForThreeTimesAtMost)
+{
+    AccountRig rig;
+    rig.network.answer("api/Plan", R"({"code":500})");
+    auto &shop = rig.openPanel<Shop>("Shop");
+    shop.showPage("plans");
+    rig.wait(500ms);
+    EXPECT_EQ(rig.network.posts("api/Plan").size(), 1);
+    rig.wait(10s);
+    EXPECT_EQ(rig.network.posts("api/Plan").size(), 3);
+    EXPECT_FALSE(shop.plans()->loading());
+}
+
+TEST(Withdrawal, IsCheckedOnTheDeviceFirst)
+{
+    const QList<std::array<QString, 4>> cases = {
+        // winnings, bank account, UPI id, message for the option of 100
+        {"100", "42", "", "Insufficient coin"},
+        {"100.5", "", "", "Please fill your bank details"},
+        {"100.5", "42", "", "Withdrawal requested"},
+        {"100.5", "", "a@upi", "Withdrawal requested"},
+        {"lots", "42", "", ""},
+    };
+    for (const auto &[winnings, account, upi, message] : cases) {
+        AccountRig rig;
+        rig.session().winningWallet = winnings;
+        rig.session().accNo = account;
+        rig.session().upiId = upi;
+        auto &screen = rig.openPanel<WithDrawalLogs>("Withdraw");
+        screen.redeemClick(0);
+        rig.settle();
+        EXPECT_EQ(screen.message(), message);
+        EXPECT_EQ(rig.player().wallet(), message == "Withdrawal requested" ? 9900 : 10000);
+    }
+}
+
+} // namespace
