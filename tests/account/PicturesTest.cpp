@@ -43,6 +43,20 @@ TEST(StockAvatars, TheHomeChooserKeepsAndUploadsThePicture)
     EXPECT_EQ(chooser.picture(), QImage::fromData(png));
 }
 
+TEST(Pictures, AreKnownStraightAfterALogin)
+{
+    Rig rig({.loggedIn = false});
+    rig.player().kyc = {{"aadhar_img", "front.png"}};
+    rig.play(R"(type login.mobile 9000000001
+                type login.password practice
+                tap login.submit
+                tap menu.account
+                tap picture.change
+                shot account-all-avatars
+                tap avatar.11)");
+    EXPECT_EQ(rig.controller<HomeForms>().kyc()->document("aadhar_img")->value(), "front.png");
+}
+
 TEST(Gallery, ReportsSuccessOnlyWhenTheServerAccepts)
 {
     AccountRig rig;

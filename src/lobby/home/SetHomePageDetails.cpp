@@ -82,7 +82,7 @@ Routine SetHomePageDetails::getProfileDetails()
                       {"id", session().id},
                       {"token", session().token}};
     const auto reply = co_await post<newLogInOutputs>("api/User/profile", form);
-    if (!reply || reply->code != ReplyCode::Ok || !session().copyUser(*reply))
+    if (!reply || reply->code != ReplyCode::Ok || !session().copyProfile(*reply))
         co_return;
 
     session().token = services().preferences.text("Mytoken");
