@@ -6,6 +6,7 @@
 #include "account/Ledger.h"
 #include "betting/Aviator.h"
 #include "betting/CardTables.h"
+#include "betting/Roulette.h"
 #include "poker/PokerTable.h"
 #include "teenpatti/TeenPattiTable.h"
 
@@ -22,6 +23,7 @@ void serveGames([[maybe_unused]] Server &server)
     serveDetails(server);
     serveLedger(server);
     server.add<Cashier>();
+    server.add<LiveTable>(rouletteGame());
 }
 
 } // namespace practice

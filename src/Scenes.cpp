@@ -9,6 +9,7 @@
 #include "games/andarbahar/AndarBaharSocketConnection.h"
 #include "games/baccarat/BaccaratSocketManager.h"
 #include "games/betting/aviator/Aviator_Socket.h"
+#include "games/betting/roulette/RouletteManager.h"
 #include "games/dragontiger/DNTManager.h"
 #include "games/dragontiger/GameModule.h"
 #include "games/headtail/HTManager.h"
@@ -28,6 +29,7 @@ QList<Screen> allScreens()
         screen<SceneController>(loaderScene, "App/LoaderView", {}, SceneController::Step::Load),
         screen<SceneController>(mainScene, "App/LoaderView", {}, SceneController::Step::Forward),
         screen<aviator::Aviator_Socket>("aviator", "Aviator/AviatorView"),
+        screen<roulette::RouletteManager>("EuropeanRoulette_mobile", "Roulette/RouletteView"),
         screen<dragontiger::DNTManager>("DNT", "DragonTiger/DragonTiger"),
         screen<dragontiger::GameModule>("DragonTigerTable", "DragonTiger/LobbyTable"),
         screen<andarbahar::AndarBaharSocketConnection>("AndarBahar_NewSecene", "AndarBahar/AndarBahar"),

@@ -26,6 +26,12 @@ struct PokerData {
     QString blind1Value;
 };
 
+// What one visit to the roulette table tells the next.
+struct RouletteSound {
+    bool muted = false;
+    double musicVolume = 1;
+};
+
 struct HandOffs {
     RummyScriptable rummy;
     PoolrummyData pool;
@@ -33,4 +39,5 @@ struct HandOffs {
     LudoData ludo;
     TeenPattiData teenPatti;
     PokerData poker;
+    RouletteSound rouletteSound;
 };

@@ -1,9 +1,5 @@
 #include "app/NewAudioManager.h"
 
-namespace {
-constexpr double musicVolume = 0.2;
-}
-
 NewAudioManager::NewAudioManager(AudioOutput &output, Preferences &preferences)
     : m_output(output), m_preferences(preferences)
 {

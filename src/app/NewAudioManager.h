@@ -17,6 +17,8 @@ class NewAudioManager : public QObject
     Q_PROPERTY(bool isSound READ isSound NOTIFY switchesChanged)
 
 public:
+    static constexpr double musicVolume = 0.2;
+
     NewAudioManager(AudioOutput &output, Preferences &preferences);
 
     bool isMusic() const { return m_preferences.text("music") == "on"; }

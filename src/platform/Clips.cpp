@@ -195,7 +195,7 @@ Samples synthesise(Clip clip)
     case Clip::BallRoll:
         return rollingBall();
     case Clip::BallDrop:
-        return bounces(6, 0.16, 1700);
+        return bounces(1, 0.16, 1700);
     }
     return {};
 }

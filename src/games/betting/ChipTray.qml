@@ -7,6 +7,7 @@ Item {
     id: tray
 
     required property Item table
+    property bool lively: false // the chips grow under the pointer and shake when chosen
 
     implicitWidth: row.width + 36
     implicitHeight: 98
@@ -35,15 +36,21 @@ Item {
                 objectName: "chip." + modelData
                 width: 80
                 height: 88
+                hoverEnabled: tray.lively
                 onClicked: tray.table.controller.chooseChip(modelData)
 
                 Glow { anchors.centerIn: parent; width: 150; height: 150; visible: button.chosen; color: Theme.gold }
                 ChipFace {
                     anchors.centerIn: parent
                     value: button.modelData
-                    scale: button.chosen ? 1.2 : 1
+                    scale: button.chosen || button.hovered ? 1.2 : 1
 
-                    Behavior on scale { NumberAnimation { duration: Theme.quick } }
+                    Behavior on scale {
+                        NumberAnimation {
+                            duration: tray.lively ? 300 : Theme.quick
+                            easing.type: tray.lively && button.chosen ? Easing.OutElastic : Easing.Linear
+                        }
+                    }
 
                     Rectangle {
                         anchors { fill: parent; margins: -4 }

@@ -88,8 +88,8 @@ protected:
     const Status &status() const { return m_status; }
     bool isBettingOpen() const { return m_bettingOpen; }
     int stakeOn(const QString &roundId, const QString &code) const;
-    // Posts a bet without asking the guard.
-    Routine putBet(Bet bet);
+    // Posts a bet without asking the guard. Gives the reply's code, 0 without a reply.
+    Task<int> putBet(Bet bet);
     void showMessage(const QString &text);
     // Moves to another game with the same spots.
     void switchTo(Game game);

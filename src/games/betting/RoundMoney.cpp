@@ -17,7 +17,7 @@ void Round::placeBet(const QString &code)
         putBet({m_status.id, code, betAmount()});
 }
 
-Routine Round::putBet(Bet bet)
+Task<int> Round::putBet(Bet bet)
 {
     if (m_game.chipThrow == ChipThrow::AtTap)
         throwChip(bet);
@@ -37,6 +37,7 @@ Routine Round::putBet(Bet bet)
             drawLabel(bet.spot);
         betRefused(bet, reply);
     }
+    co_return reply ? reply->code : 0;
 }
 
 void Round::betBooked(const Bet &bet, const JsonResponse &reply)

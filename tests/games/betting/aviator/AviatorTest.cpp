@@ -261,7 +261,8 @@ TEST(AviatorPlay, OneBetIsCashedOutOneIsLostAndTheWalletAddsUp)
 {
     Rig rig;
     rig.server.random = Random(5); // its first flight passes 2x
-    auto &game = rig.open<Aviator_Socket>("aviator");
+    rig.play("tap tile.20\nscene aviator");
+    auto &game = rig.controller<Aviator_Socket>();
     rig.play(R"(
         tap amount.1.100
         tap bet.1

@@ -1,0 +1,121 @@
+#include "games/betting/roulette/RouletteManager.h"
+
+#include "app/Router.h"
+#include "games/betting/roulette/BetSpace.h"
+#include "platform/Device.h"
+
+namespace roulette {
+
+using namespace betting;
+
+namespace {
+
+constexpr int refusedChip = 402;
+
+Game description()
+{
+    return {
+        .event = "roulette",
+        .placeBet = {"api/Roulette/place_bet", Endpoint::Server::Socket},
+        .getResult = "api/roulette/get_result",
+        .timerRequest = TimerRequest::Never,
+        .opening = Opening::AfterCleanUp,
+        .showsReconnect = true,
+        .chipThrow = ChipThrow::Never,
+        .refusal = Refusal::AnyMessage,
+        .faces = Faces::NoSeats,
+        .music = Clip::AndarBaharMusic,
+        .ownToast = true,
+        .anyPayoutWins = true,
+    };
+}
+
+} // namespace
+
+RouletteManager::RouletteManager(const Services &services, Wheel wheel)
+    : Round(services, description()), m_table(this, std::move(wheel))
+{
+    connect(this, &Round::betAmountChanged, this, [this, first = true]() mutable {
+        if (!std::exchange(first, false))
+            m_table.sounds()->soundPlay(AudioManager::Sound::Chip);
+    });
+}
+
+void RouletteManager::placeBet(const QString &code)
+{
+    const int area = parseInteger(code).value_or(-1);
+    if (area < 0 || area >= betSpaces().size() || !status().isOpen())
+        return;
+    if (betAmount() == 0)
+        showMessage("Please select your amount");
+    else if (m_canBet)
+        bet({status().id, code, betAmount()});
+}
+
+Routine RouletteManager::bet(Bet bet)
+{
+    const Seconds tapped = clock().now();
+    const int tap = m_table.applyBet(bet.spot.toInt(), bet.amount);
+    m_stackedRound = bet.roundId;
+    audio().play(AudioSource::Bet, Clip::Coin);
+
+    const int code = co_await putBet(bet);
+    if (code == ReplyCode::Ok)
+        emit betAccepted('-' + QString::number(bet.amount));
+    else
+        m_table.takeBack(tap, code == refusedChip ? std::max<Seconds>(0s, tapped + 1s - clock().now()) : 0s);
+}
+
+void RouletteManager::openBetting()
+{
+    Round::openBetting();
+    m_table.enableBets();
+    m_canBet = true;
+}
+
+void RouletteManager::onStatus(const Status &status)
+{
+    // The stacks of a round whose close never arrived must not be settled by the next one's ball.
+    if (isBettingOpen() && !status.id.isEmpty() && std::exchange(m_stackedRound, status.id) != status.id)
+        m_table.reset();
+    m_lastWinning = status.lastWinning.mid(0, 20);
+    Round::onStatus(status);
+}
+
+Routine RouletteManager::reveal(Status round)
+{
+    m_table.onButtonRoll(round.winning);
+    co_await wait(16s);
+    getResult(round.id);
+    co_await wait(1s);
+    m_canBet = false;
+    m_table.reset();
+    clearStakes(round);
+    m_waitingBanner = true;
+    updateData();
+    finishRound();
+}
+
+void RouletteManager::exit()
+{
+    m_canBet = false;
+    m_exitPanel = true;
+}
+
+void RouletteManager::backToGame()
+{
+    m_canBet = true;
+    m_exitPanel = false;
+}
+
+void RouletteManager::disconnectToMain()
+{
+    router().load(mainScene);
+}
+
+void RouletteManager::quitGame()
+{
+    device().quit();
+}
+
+} // namespace roulette

@@ -1,0 +1,211 @@
+#include "../BettingKit.h"
+#include "games/betting/roulette/RouletteManager.h"
+
+#include <QtMath>
+
+namespace roulette {
+namespace {
+
+using testing::ElementsAre;
+
+const QString scene = "EuropeanRoulette_mobile";
+const QString betPath = "api/Roulette/place_bet";
+
+struct Roulette : testing::Test, ScriptedTable<RouletteManager> {
+    Roulette() : ScriptedTable(roulette::scene, "roulette")
+    {
+        network.answer(betPath, R"({"code":200,"wallet":"9950"})");
+    }
+
+    const ChipStack &stack(int code) { return table.stacksRows()[code]; }
+
+    void playOut(const QString &id, const QString &winning)
+    {
+        status({.id = id, .status = "1", .winning = winning});
+        wait(17s);
+    }
+
+    SceneRoulette &table = *game.table();
+};
+
+TEST_F(Roulette, PlaysARoundOnTheServersWordsAndTimes)
+{
+    network.answer("api/roulette/get_result", R"({"code":103,"win_amount":50,"diff_amount":20})");
+    bet(0, "17");
+    EXPECT_EQ(game.notice(), "");
+    openQuietly();
+    bet(0, "17");
+    EXPECT_EQ(game.notice(), "Please select your amount");
+    bet(50, "17");
+    bet(10, "17");
+    bet(100, "44");
+    ASSERT_EQ(network.posts(betPath).size(), 3);
+    EXPECT_EQ(network.posts(betPath)[2].host, "socket.test");
+    EXPECT_EQ(network.posts(betPath)[2].form, "user_id=1042&token=test-token&game_id=77&bet=44&amount=100");
+    EXPECT_EQ(table.textBet(), "Bet: 150.00");
+    EXPECT_EQ(game.wallet(), "9950");
+
+    status({.status = "1", .winning = "17"});
+    status({.status = "1", .winning = "17"});
+    status({.id = "78"});
+    EXPECT_EQ(audio.timesHeard[Clip::BallRoll], 1);
+    wait(15.6s);
+    EXPECT_EQ(table.result()->resultText(), "17");
+    EXPECT_EQ(table.result()->resultColor(), Qt::white);
+    EXPECT_EQ(table.result()->winText(), "1800.00");
+    EXPECT_EQ(table.textBalance(), "2650.00");
+    EXPECT_EQ(audio.timesHeard[Clip::BallDrop], 5);
+    EXPECT_TRUE(network.posts("api/roulette/get_result").isEmpty());
+    wait(300ms);
+    EXPECT_EQ(network.posts("api/roulette/get_result").value(0).form,
+              "user_id=1042&token=test-token&game_id=77");
+    EXPECT_EQ(game.notice(), "congratulation!! You Won 50");
+
+    wait(3s);
+    EXPECT_EQ(stack(17).chip + stack(44).chip, 0);
+    EXPECT_EQ(table.camera()->closeUp(), 0);
+    bet(10, "17");
+    EXPECT_EQ(network.posts(betPath).size(), 3);
+    timer("20");
+    settle();
+    EXPECT_EQ(table.result()->winText(), "");
+    bet(10, "17");
+    EXPECT_EQ(stack(17).value, 10);
+    EXPECT_TRUE(network.allEmits.isEmpty());
+}
+
+TEST_F(Roulette, ARefusedBetLeavesTheTallyAndIsNeverSettled)
+{
+    openQuietly();
+    bet(10, "1");
+    network.answer(betPath, R"({"code":406,"message":"Closed"})");
+    bet(10, "1"); // the refusal of a second tap is not the first one's
+    bet(10, "44");
+    EXPECT_EQ(game.notice(), "Closed");
+    network.fail(betPath);
+    bet(10, "43");
+    network.answer(betPath, R"({"code":402,"message":"No money"})");
+    bet(10, "40");
+    EXPECT_EQ(table.textBet(), "Bet: 10.00");
+    EXPECT_EQ(stack(44).chip + stack(43).chip, 0);
+    wait(800ms);
+    EXPECT_EQ(stack(40).chip, 10);
+    wait(200ms);
+    EXPECT_EQ(stack(40).chip, 0);
+
+    playOut("77", "1");
+    EXPECT_EQ(table.result()->winText(), "360.00");
+}
+
+TEST_F(Roulette, ANumberWithoutAPocketOrAMissedCloseGivesTheTableBack)
+{
+    for (const auto &[id, winning] : {std::pair("1", "37"), {"2", "red"}, {"3", "-1"}}) {
+        timer("9");
+        status({.id = id});
+        bet(50, "0");
+        ASSERT_EQ(stack(0).value, 50);
+        playOut(id, winning);
+        wait(2s);
+        EXPECT_EQ(table.textBalance(), "1000.00");
+        EXPECT_EQ(table.camera()->closeUp(), 0);
+        EXPECT_FALSE(table.spinning());
+    }
+    openQuietly();
+    bet(50, "0");
+    status({.id = "78"});
+    EXPECT_EQ(stack(0).chip, 0);
+    playOut("78", "0");
+    EXPECT_EQ(table.result()->winText(), "");
+    EXPECT_EQ(table.result()->resultColor(), Qt::green);
+    EXPECT_THAT(table.result()->history(), ElementsAre("0"));
+}
+
+TEST_F(Roulette, TheDrawnBallLiesInTheDrawnPocketAndTheStripKeepsFifteen)
+{
+    for (int number = 0; number <= 36; ++number) {
+        timer("9");
+        playOut(QString::number(number), QString::number(number));
+        const WheelDrive &wheel = *table.wheel();
+        const double bearing = qRadiansToDegrees(std::atan2(wheel.ball().x(), -wheel.ball().y()));
+        EXPECT_EQ(wheel.numbers()[qRound((bearing - wheel.angle() + 720) / 360 * 37) % 37], number);
+        EXPECT_NEAR(wheel.ball().toVector2D().length(), 123, 1);
+    }
+    EXPECT_EQ(table.result()->history().join(' '), "36 35 34 33 32 31 30 29 28 27 26 25 24 23 22");
+}
+
+TEST_F(Roulette, RebetStacksTheLastRoundAgainWithinTheLimit)
+{
+    openQuietly();
+    bet(50, "1");
+    bet(1000, "2");
+    playOut("77", "1");
+    wait(2s);
+    timer("9");
+    settle();
+    table.rebet();
+    settle();
+    EXPECT_EQ(table.textBet(), "Bet: 50.00");
+    EXPECT_GT(table.limitFlash(), 0);
+    EXPECT_EQ(network.posts(betPath).size(), 2);
+}
+
+TEST_F(Roulette, EveryAreaIsPickedByAFingerThroughThePerspective)
+{
+    openQuietly();
+    play("pointer touch\ntap chip.10");
+    for (int code = 0; code < 133; ++code) {
+        play("tap spot." + QString::number(code));
+        settle();
+        ASSERT_EQ(network.posts(betPath).value(code).field("bet"), QString::number(code));
+    }
+    play("expect Bet: 1330.00\ntap undo\nexpect Bet: 1320.00\ntap clear\nexpect 1000.00");
+}
+
+TEST_F(Roulette, PointingLightsTheCoveredNumbersOnlyWhileBetsAreTaken)
+{
+    table.pointAt(111);
+    EXPECT_TRUE(stack(111).lit && stack(1).lit && stack(5).lit && !stack(3).lit);
+    EXPECT_EQ(table.toolTip(), "0");
+    table.blockBets();
+    EXPECT_FALSE(stack(1).lit);
+
+    timer("1");
+    status({.status = "1", .winning = "3"});
+    table.releaseBets();
+    EXPECT_FALSE(table.betsEnabled());
+    EXPECT_EQ(table.toolTip(), "");
+}
+
+TEST_F(Roulette, TheMenusSettingsLastAndItsExitLeaves)
+{
+    timer("9");
+    status({.past = {"0", "32", "15"}});
+    play("tap menu\ntap mute\ntap music\ntap volume\nwait 1\nshot roulette-menu");
+    EXPECT_NEAR(audio.volumes[AudioSource::Music], 0.1, 0.01);
+    play("tap history\nexpect 32\ntap menu.table\nexpect fps)\nshot roulette-menu-table\n"
+         "tap exit\ntap confirm.yes\nscene ZUQHomePage");
+
+    AudioManager &sounds = *open<RouletteManager>(roulette::scene).table()->sounds();
+    sounds.soundPlay(AudioManager::Sound::Spin);
+    EXPECT_EQ(audio.timesHeard[Clip::BallRoll], 0);
+    EXPECT_NEAR(audio.volumes[AudioSource::Music], 0.1, 0.01);
+}
+
+TEST(RouletteWheel, TheDoubleZeroWheelDrawsItsOwnNumber)
+{
+    Rig rig({.games = false});
+    Controller owner(rig.services());
+    SceneRoulette table(&owner, Wheel::american());
+    table.onButtonRoll("not read");
+    rig.wait(16s);
+    EXPECT_EQ(table.result()->history().size(), 1);
+}
+
+TEST(RoulettePlay, FromTheTileToAWalletThatAddsUp)
+{
+    Rig rig;
+    playRound(rig, {3, scene, "roulette", {"44", "45", "17", "0", "38", "60", "126", "48"}, 9s});
+}
+
+} // namespace
+} // namespace roulette
