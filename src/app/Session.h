@@ -35,7 +35,7 @@ struct Account {
     QString adharCardNo;
     QString panNo;
 
-    // A file name on the server, or the Base64 text of the picture just uploaded.
+    // File names on the server.
     QString passbookImg;
     QString adharCardImg;
     QString panImg;

@@ -27,13 +27,12 @@ Routine Document::pick()
 
 void Document::showOnFile()
 {
-    if (const QString name = sessionValue(session(), m_key); !isPictureData(name))
-        m_onFile = configuration().profileImage(name);
+    m_onFile = configuration().profileImage(sessionValue(session(), m_key));
 }
 
 void UiControl::forget()
 {
-    m_base64.clear();
+    m_base64 = QJsonValue();
     m_attached = false;
 }
 
@@ -48,7 +47,7 @@ Routine UiControl::use(Photo photo)
 ImageLoader::ImageLoader(Controller *owner, QString key, const FormRules &form)
     : Document(owner, std::move(key)), m_form(form)
 {
-    const auto follow = [this] { m_attached = !value().isEmpty(); };
+    const auto follow = [this] { m_attached = !onFile().isEmpty(); };
     connect(&session(), &Session::changed, this, follow);
     follow();
 }

@@ -19,7 +19,7 @@ public:
     Document(Controller *owner, QString key);
 
     const QString &key() const { return m_key; }
-    virtual QString value() const = 0;
+    virtual QJsonValue value() const = 0;
     virtual void forget() {}
 
     Q_INVOKABLE void openGallery();
@@ -40,13 +40,13 @@ class UiControl final : public Document
 public:
     using Document::Document;
 
-    QString value() const override { return m_base64; }
+    QJsonValue value() const override { return m_base64; }
     void forget() override;
 
 private:
     Routine use(Photo photo) override;
 
-    QString m_base64;
+    QJsonValue m_base64;
 };
 
 // Uploads the pick at once, with the rest of its form as the session has it. The form sends what is on file.
@@ -55,7 +55,7 @@ class ImageLoader final : public Document
 public:
     ImageLoader(Controller *owner, QString key, const FormRules &form);
 
-    QString value() const override { return sessionValue(session(), key()); }
+    QJsonValue value() const override { return sessionValue(session(), key()); }
 
 private:
     Routine use(Photo photo) override;

@@ -27,10 +27,10 @@ void Form::followSession()
         fillFromSession();
 }
 
-void Form::fillIfEmpty(const QString &key, const QString &text)
+void Form::fillIfEmpty(const QString &key, const QString &saved)
 {
-    if (value(key).isEmpty())
-        setInput(key, text);
+    if (text(key).isEmpty())
+        setInput(key, saved);
 }
 
 void Form::edit(const QString &key, const QString &text)
@@ -41,7 +41,9 @@ void Form::edit(const QString &key, const QString &text)
 
 void Form::submit()
 {
-    const auto isFilled = [this](const QString &key) { return value(key).size() >= m_rules.shortest; };
+    const auto isFilled = [this](const QString &key) {
+        return document(key) ? document(key)->attached() : text(key).size() >= m_rules.shortest;
+    };
     if (!std::ranges::all_of(m_rules.required, isFilled)) {
         report(m_rules.complaint, false);
         if (m_rules.complaintStays)
@@ -51,7 +53,7 @@ void Form::submit()
 
     Fields fields;
     for (const QString &key : m_rules.fields)
-        fields.append({key, value(key)});
+        fields.append({key, document(key) ? document(key)->value() : text(key)});
     send(fields);
 }
 
@@ -61,10 +63,8 @@ Document *Form::document(const QString &key) const
     return found == m_documents.end() ? nullptr : *found;
 }
 
-QString Form::value(const QString &key) const
+QString Form::text(const QString &key) const
 {
-    if (const Document *picture = document(key))
-        return picture->value();
     return m_inputs->value(key, sessionValue(session(), key)).toString();
 }
 
@@ -91,8 +91,11 @@ Routine Form::send(Fields fields)
     clearStatusAfter(m_rules.replyStays);
 }
 
-void Form::accept(const Fields &fields)
+void Form::accept(Fields fields)
 {
+    // The session holds a picture by the name that the server gives it, which only the profile tells.
+    if (fields.removeIf([this](const Field &field) { return document(field.key); }) > 0)
+        refreshSession();
     keepInSession(session(), fields);
     for (const QString &key : m_rules.emptiedWhenAccepted) {
         if (Document *picture = document(key))
@@ -100,9 +103,6 @@ void Form::accept(const Fields &fields)
         else
             setInput(key, {});
     }
-    // Swaps the megabytes just sent for the names that the server gave them.
-    if (std::ranges::any_of(fields, [](const auto &field) { return isPictureData(field.value.toString()); }))
-        refreshSession();
 }
 
 void Form::report(const QString &message, bool accepted)

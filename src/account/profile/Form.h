@@ -20,17 +20,17 @@ public:
     void fillFromSession();
     // The same, unless the player has typed since the last fill.
     void followSession();
-    void fillIfEmpty(const QString &key, const QString &text);
+    void fillIfEmpty(const QString &key, const QString &saved);
 
     Q_INVOKABLE void edit(const QString &key, const QString &text);
     Q_INVOKABLE void submit();
     Q_INVOKABLE account::Document *document(const QString &key) const;
 
 private:
-    QString value(const QString &key) const;
+    QString text(const QString &key) const;
     void setInput(const QString &key, const QString &text);
     Routine send(Fields fields);
-    void accept(const Fields &fields);
+    void accept(Fields fields);
     void report(const QString &message, bool accepted);
     void clearStatusAfter(Seconds delay);
 

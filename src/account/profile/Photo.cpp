@@ -14,7 +14,7 @@ Photo Photo::of(const QImage &image)
     QBuffer png;
     if (image.isNull() || !image.save(&png, "PNG"))
         return {};
-    return {QString::fromLatin1(png.data().toBase64()),
+    return {QLatin1String(png.data().toBase64()),
             image.scaled(image.size().boundedTo(previewSize), Qt::KeepAspectRatio, Qt::SmoothTransformation)};
 }
 
@@ -23,11 +23,6 @@ Photo Photo::fromFile(const QString &path)
     QImageReader reader(path);
     reader.setAutoTransform(true); // phones store a photo as the sensor lay, and PNG has no tag to say so
     return of(reader.read());
-}
-
-bool isPictureData(const QString &document)
-{
-    return document.startsWith("iVBORw0KGg"); // the PNG signature
 }
 
 } // namespace account
