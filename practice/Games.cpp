@@ -8,6 +8,7 @@
 #include "betting/CardTables.h"
 #include "betting/Roulette.h"
 #include "poker/PokerTable.h"
+#include "rummy/RummyReferee.h"
 #include "teenpatti/TeenPattiTable.h"
 
 namespace practice {
@@ -18,6 +19,7 @@ void serveGames([[maybe_unused]] Server &server)
     serveCardTables(server);
     servePoker(server);
     serveTeenPatti(server);
+    serveRummy(server);
     server.add<Lobby>();
     server.add<Aviator>();
     serveDetails(server);

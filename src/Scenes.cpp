@@ -15,6 +15,9 @@
 #include "games/headtail/HTManager.h"
 #include "games/jackpot/JPTSocketManager.h"
 #include "games/redblack/RedBlackManager.h"
+#include "games/rummy/deal/DRummyConnection.h"
+#include "games/rummy/points/CachetaConnection.h"
+#include "games/rummy/pool/PoolRummyConnection.h"
 #include "games/sevenupdown/SevenUpDownManager.h"
 #include "lobby/HomePageAPIManager.h"
 #include "lobby/tables/APIManager.h"
@@ -39,6 +42,12 @@ QList<Screen> allScreens()
         screen<redblack::RedBlackManager>("RedBlack", "RedBlack/RedBlack"),
         screen<sevenupdown::SevenUpDownManager>("7UpDown", "SevenUpDown/SevenUpDown"),
         screen<sevenupdown::SevenUpDownManager>("New7UPDown", "SevenUpDown/NewSevenUpDown"),
+        screen<rummy::CachetaConnection>("Rummy_13", "Rummy/points/PointsView", Screen::WarnsOnPause,
+                                         rummy::Access::Public),
+        screen<rummy::CachetaConnection>("Rummy_13_Private", "Rummy/points/PointsView", Screen::WarnsOnPause,
+                                         rummy::Access::Private),
+        screen<rummy::DRummyConnection>("DealRummy", "Rummy/MatchView", Screen::WarnsOnPause),
+        screen<rummy::PoolRummyConnection>("Pool_Rummy", "Rummy/MatchView", Screen::WarnsOnPause),
         screen<lobby::HomePageAPIManager>(homeScene, "Lobby/HomePageScene"),
         screen<lists::PointsList>("Join_Table", "TableLists/TableListView"),
         screen<lists::PoolList>("Join_Table(Pool)", "TableLists/TableListView"),

@@ -43,6 +43,20 @@ public:
     void append(const Row &row) { assign(m_rows + QList<Row>{row}); }
     void clear() { assign({}); }
 
+    // Takes rows out of the middle; the rows after them keep their delegates.
+    template <typename Predicate>
+    void removeIf(Predicate isGone)
+    {
+        for (int row = rowCount() - 1; row >= 0; --row) {
+            if (!isGone(m_rows[row]))
+                continue;
+            beginRemoveRows({}, row, row);
+            m_rows.remove(row);
+            endRemoveRows();
+            emit countChanged();
+        }
+    }
+
     // `change` gets the row by reference. An index out of range does nothing.
     template <typename Change>
     void update(qsizetype row, Change change)

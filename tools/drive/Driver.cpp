@@ -306,6 +306,8 @@ void Driver::fail(const QString &why)
 void prepareDisplay(char **argv)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt Quick would hold a finger's move back until the next frame, and on the manual clock none is drawn.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!qEnvironmentVariableIsEmpty(display))
             return;

@@ -1,0 +1,87 @@
+// The middle of the table: the closed deck over the wild card, the open pile and the finish desk.
+import QtQuick
+import Gamehall.Ui
+import Gamehall.Rummy
+
+Item {
+    id: decks
+
+    required property GameManager game
+    property Item aimedAt: null
+    readonly property real cardWidth: 88
+    readonly property alias closed: closed
+    readonly property alias pile: pile
+    readonly property alias desk: desk
+
+    width: desk.x + desk.width
+    height: desk.height
+
+    PlayingCard {
+        x: decks.game.wildCard ? -66 : 4
+        y: 6
+        width: 80
+        rotation: decks.game.wildCard ? -10 : 0
+        visible: decks.game.wildCard !== ""
+        name: decks.game.wildCard
+
+        Behavior on x { NumberAnimation { duration: 400; easing.type: Easing.InOutQuad } }
+        Behavior on rotation { NumberAnimation { duration: 400; easing.type: Easing.InOutQuad } }
+
+        JokerBadge {}
+    }
+    CardSpot {
+        id: closed
+
+        width: decks.cardWidth
+        hinted: decks.game.drawHint
+
+        TapArea {
+            objectName: "deck.closed"
+            anchors.fill: parent
+            enabled: decks.game.canPlay && !decks.game.decksLocked
+            onClicked: decks.game.tapClosedDeck()
+
+            Repeater {
+                model: 3
+
+                PlayingCard { required property int index; x: 2 - index; y: 4 - 2 * index; width: decks.cardWidth; faceUp: false }
+            }
+        }
+    }
+    CardSpot {
+        id: pile
+
+        objectName: "deck.open"
+        x: 150
+        width: decks.cardWidth
+        text: "Open"
+        hinted: decks.game.drawHint || decks.game.discardHint
+        aimedAt: decks.aimedAt === pile
+
+        TapArea {
+            anchors.fill: parent
+            onClicked: decks.game.tapOpenDeck()
+
+            PlayingCard {
+                width: decks.cardWidth
+                visible: name !== ""
+                name: decks.game.pileTop
+                onNameChanged: landing.restart()
+
+                NumberAnimation on scale { id: landing; running: false; from: 1.15; to: 1; duration: Theme.slow; easing.type: Easing.OutCubic }
+            }
+        }
+    }
+    CardSpot {
+        id: desk
+
+        objectName: "desk.finish"
+        x: 300
+        width: decks.cardWidth
+        text: "Finish"
+        hinted: decks.game.discardHint
+        aimedAt: decks.aimedAt === desk
+
+        PlayingCard { width: decks.cardWidth; visible: name !== ""; name: decks.game.deskCard }
+    }
+}

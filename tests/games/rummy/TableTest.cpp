@@ -1,0 +1,170 @@
+#include "ScriptedTable.h"
+#include "app/InternetCheck.h"
+
+#include "games/rummy/points/CachetaConnection.h"
+
+using namespace rummy;
+using testing::ElementsAre;
+
+TEST(Table, JoinsPollsAndAsksForTheCardsOnce)
+{
+    const std::pair<Variant, const char *> cases[] = {{pointsTable, "#512     Point Rummy    80"},
+                                                      {dealTable, "#512     Deal Rummy    80"},
+                                                      {poolTable, "#512     Pool Rummy    80"}};
+    for (const auto &[variant, info] : cases) {
+        ScriptedTable t(variant);
+        EXPECT_EQ(t.network.emits("get-table").last().data,
+                  R"({"user_id":"1042","token":"test-token","no_of_players":"2","boot_value":"80"})");
+        t.deal();
+        t.status();
+        EXPECT_EQ(t.network.posts(variant.statusPath).last().form,
+                  "user_id=1042&table_id=31&game_id=512&token=test-token");
+        ASSERT_EQ(t.sent("my-card"), 1);
+        EXPECT_EQ(t.network.emits("my-card").last().data,
+                  R"({"user_id":"1042","token":"test-token","gameid":"512"})");
+        EXPECT_EQ(t.table().info(), info);
+        EXPECT_EQ(t.table().seats()->at(1)->wallet(), "3.2k");
+        EXPECT_EQ(t.game().wildCard(), "rp5");
+        EXPECT_FALSE(t.table().waiting());
+    }
+}
+
+TEST(Table, ASecondSetOfDealtCardsReplacesTheFirst)
+{
+    ScriptedTable t(dealTable);
+    t.status();
+    t.sendCards("rpa bla");
+    t.deal();
+    EXPECT_EQ(t.hand(), readyHand);
+    t.sendCards(readyHand);
+    t.push("my-card", R"({"code":406,"message":"Busy"})");
+    EXPECT_EQ(t.hand(), readyHand);
+}
+
+TEST(Table, ThePointsTableCountsDownToItsGameAndOpensATurnHalfASecondLate)
+{
+    ScriptedTable t(pointsTable);
+    const auto &points = t.controller<CachetaConnection>();
+    for (const auto &[seconds, text] :
+         {std::pair("11", "Lets Start!!!"), {"1", "Lets Start!!!"}, {"10", "10"}}) {
+        t.push("rummy_timer", seconds);
+        EXPECT_EQ(points.joinText(), text);
+    }
+    t.status(R"({"game_status":0,"chaal":0})");
+    EXPECT_TRUE(points.waiting());
+
+    t.status(R"({"game_status":1})");
+    t.deal();
+    t.status(R"({"chaal":1042})");
+    EXPECT_FALSE(t.game().drawHint());
+    t.wait(500ms);
+    EXPECT_TRUE(t.game().drawHint());
+}
+
+TEST(Table, ShowsEachOfARivalsMovesOnceAndADropByItsUser)
+{
+    ScriptedTable t(poolTable);
+    QStringList flights;
+    QObject::connect(&t.table(), &RummyTable::rivalDrew, [&](int seat, bool open) {
+        flights << QString("%1 to %2").arg(open ? "pile" : "deck").arg(seat);
+    });
+    QObject::connect(&t.table(), &RummyTable::rivalDiscarded,
+                     [&](int seat) { flights << QString("%1 to pile").arg(seat); });
+    EXPECT_THAT(t.table().seatMarks(), ElementsAre("Waiting", "Waiting"));
+    t.deal();
+    t.push("rummy_timer", "30");
+
+    t.status(R"({"last_card":{"user_id":"1042","is_drop_card":"0","isDeleted":"0"}})");
+    t.status(R"({"chaal":"7","last_card":{"user_id":"7","is_drop_card":"0","isDeleted":"1"}})");
+    t.status(R"({"last_card":{"user_id":"7","is_drop_card":"1","isDeleted":"0"}})");
+    t.status(R"({"chaal":"1042","game_users":[{"user_id":7,"packed":1},{"user_id":1042}]})");
+    EXPECT_THAT(flights, ElementsAre("pile to 1", "1 to pile"));
+    EXPECT_THAT(t.table().seatMarks(), ElementsAre("", "Dropped"));
+}
+
+TEST(Table, ARivalsDeclareAsksForTheHandAndClosesTheDecks)
+{
+    for (const Variant variant : allTables) {
+        ScriptedTable t(variant);
+        t.deal();
+        t.status(R"({"declare":true,"declare_user_id":1042})");
+        EXPECT_FALSE(t.table().declareBackShown());
+
+        t.status(R"({"declare_user_id":7})");
+        EXPECT_TRUE(t.table().declareBackShown());
+        EXPECT_EQ(t.table().dropShown(), t.scene() == "DealRummy");
+        t.game().tapClosedDeck();
+        EXPECT_EQ(t.game().warning(), "Please Wait For Your Chaal");
+        t.table().declareBack();
+        t.settle();
+        EXPECT_TRUE(t.lastGroups("declare-back").contains("BPK"));
+    }
+}
+
+TEST(Table, CountsDownFromTheBoardToTheNextGame)
+{
+    for (const auto &[variant, seconds] : {std::pair(pointsTable, 5), {dealTable, 14}, {poolTable, 14}}) {
+        ScriptedTable t(variant);
+        t.deal();
+        t.status(R"({"game_status":2,"table_winner_id":"0"})");
+        t.wait(1s);
+        t.status();
+        EXPECT_EQ(t.table().countdownText(), QString("New game starts in %1!").arg(seconds - 1));
+        t.wait(Seconds(seconds - 1.5));
+        EXPECT_EQ(t.sent("start-game"), 0);
+        t.wait(500ms);
+        EXPECT_EQ(t.sent("start-game"), 1);
+        EXPECT_FALSE(t.table().boardShown());
+        EXPECT_EQ(t.hand(), "");
+        EXPECT_EQ(t.table().dropShown(), t.scene() != "DealRummy");
+
+        t.push("start-game", R"({"game_id":812})");
+        t.status(R"({"game_status":1,"active_game_id":812,"joker":"BLK"})");
+        EXPECT_EQ(t.network.posts(variant.statusPath).last().field("game_id"),
+                  t.scene() == "DealRummy" ? "512" : "812");
+        t.deal("rpa rp2");
+        EXPECT_EQ(t.hand(), "rpa rp2");
+        EXPECT_EQ(t.game().wildCard(), "blk");
+        EXPECT_EQ(t.sent("my-card"), 2);
+    }
+}
+
+TEST(Table, AGameThatBeganUnseenGetsItsOwnCards)
+{
+    ScriptedTable t(poolTable);
+    t.deal();
+    t.status(R"({"active_game_id":513})");
+    t.deal("rpa rp2");
+    EXPECT_EQ(t.sent("my-card"), 2);
+    EXPECT_EQ(t.hand(), "rpa rp2");
+}
+
+TEST(Table, OnlyThePoolTableKeepsAPlayerWithoutASeat)
+{
+    for (const Variant variant : allTables) {
+        ScriptedTable t(variant, "6");
+        t.status(R"({"table_users":null,"game_users":null,"code":406})");
+        EXPECT_EQ(t.scene(), variant.scene);
+        t.status(R"({"code":200,"table_users":[{"user_id":1},{"user_id":2},{"user_id":3},{"user_id":4},
+                                               {"user_id":5},{"user_id":6},{"user_id":7}]})");
+        EXPECT_EQ(t.scene(), QString(variant.scene) == "Pool_Rummy" ? "Pool_Rummy" : "ZUQHomePage");
+    }
+}
+
+TEST(Table, LeavingTellsTheServer)
+{
+    for (const Variant variant : allTables) {
+        ScriptedTable t(variant);
+        t.table().leave();
+        t.settle();
+        ASSERT_EQ(t.sent("leave-table"), 1);
+        EXPECT_EQ(t.network.emits("leave-table").last().data, R"({"user_id":"1042","token":"test-token"})");
+        EXPECT_EQ(t.scene(), QString(variant.scene) == "Rummy_13" ? "ZUQHomePage" : variant.scene);
+    }
+
+    ScriptedTable timedOut(dealTable);
+    timedOut.status(R"({"code":403})");
+    EXPECT_TRUE(timedOut.services().internetCheck.timeoutFromGame);
+    timedOut.push("leave-table", "{}");
+    EXPECT_EQ(timedOut.scene(), "ZUQHomePage");
+}
