@@ -27,6 +27,10 @@ Aviator::Aviator(Server &server)
         if (!m_running.isRunning())
             m_running = run();
     };
+    m_channel.on("Game", [this](Peer &peer, const Json &) {
+        if (m_flight)
+            peer.send("Game", flightNews());
+    });
 
     for (const auto &[path, handler] :
          {std::pair("place_bet", &Aviator::placeBet), std::pair("cancelBet", &Aviator::cancelBet),
@@ -56,12 +60,10 @@ Routine Aviator::fly()
 {
     const double drawn = std::floor(97 / (1 - m_server.random.real())) / 100;
     m_flight = {m_nextRound++, std::clamp(drawn, 1.0, highestMultiplier), clock().now()};
-    const double seconds = (m_flight->crashesAt - 1) / climbPerSecond;
-    m_channel.broadcast(
-        "Game", QJsonObject{{"time", m_flight->crashesAt}, {"game_id", m_flight->round}, {"sec", seconds}});
+    m_channel.broadcast("Game", flightNews());
     m_channel.broadcast("next_game_id", QString::number(m_nextRound));
 
-    co_await wait(Seconds(seconds));
+    co_await wait(timeToCrash());
     m_channel.broadcast("Blast", money(m_flight->crashesAt));
     addBots(*m_flight, m_server.random);
     for (Bet &bet : m_bets) {
@@ -71,6 +73,16 @@ Routine Aviator::fly()
     m_flight.reset();
     m_bets.removeIf(
         [this](const Bet &bet) { return bet.playerId.isEmpty() && bet.id < m_lastBetId - historyLength; });
+}
+
+Seconds Aviator::timeToCrash() const
+{
+    return Seconds((m_flight->crashesAt - 1) / climbPerSecond) - (clock().now() - m_flight->start);
+}
+
+QJsonObject Aviator::flightNews() const
+{
+    return {{"time", m_flight->crashesAt}, {"game_id", m_flight->round}, {"sec", timeToCrash().count()}};
 }
 
 void Aviator::addBots(const Flight &flight, Random &random)

@@ -32,6 +32,8 @@ private:
 
     Routine run();
     Routine fly();
+    Seconds timeToCrash() const;
+    QJsonObject flightNews() const;
     void addBots(const Flight &flight, Random &random);
 
     QJsonObject placeBet(Player &player, const Json &form);

@@ -62,7 +62,8 @@ void BetPanel::takeOff()
 
 void BetPanel::followMultiplier()
 {
-    m_runningAmount = QString::number(m_round.multiplier * float(m_bet), 'f', 1);
+    if (*m_state == InFlight)
+        m_runningAmount = QString::number(m_round.multiplier * float(m_bet), 'f', 1);
 }
 
 void BetPanel::crash()

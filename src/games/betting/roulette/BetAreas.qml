@@ -59,7 +59,8 @@ Cloth {
         }
     }
     Repeater {
-        model: cloth.table.betsEnabled && cloth.table.toolTip === "0" ? cloth.table.ghostChips(cloth.controller.betAmount) : []
+        model: pointer.aiming && cloth.table.betsEnabled && cloth.table.toolTip === "0"
+               ? cloth.table.ghostChips(cloth.controller.betAmount) : []
 
         Stack {
             required property int index
@@ -72,12 +73,21 @@ Cloth {
         }
     }
     MouseArea {
+        id: pointer
+
+        // A ghost left behind by a press would pass for a bet.
+        property bool aiming: false
+
         anchors.fill: parent
         hoverEnabled: true
-        onPositionChanged: mouse => cloth.table.pointAt(cloth.table.codeAt(Qt.point(mouse.x, mouse.y)))
+        onPositionChanged: mouse => {
+            aiming = !pressed
+            cloth.table.pointAt(cloth.table.codeAt(Qt.point(mouse.x, mouse.y)))
+        }
         onExited: cloth.table.pointAt(-1)
         onPressed: mouse => {
             const code = cloth.table.codeAt(Qt.point(mouse.x, mouse.y))
+            aiming = false
             cloth.table.pointAt(code)
             cloth.controller.placeBet(code)
         }

@@ -12,10 +12,10 @@ Item {
 
     Panel {
         width: parent.width
-        height: 152
+        height: 158
         tint: Theme.well
 
-        Label { x: 14; y: 6; text: "LAST NUMBERS"; size: Theme.fontTiny; weight: Font.Bold; color: Theme.muted }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 10; text: "LAST NUMBERS"; size: Theme.fontTiny; weight: Font.Bold; color: Theme.muted }
         Label {
             anchors { centerIn: parent; verticalCenterOffset: 8 }
             visible: view.result.history.length === 0
@@ -25,7 +25,7 @@ Item {
         }
         Grid {
             x: 13
-            y: 28
+            y: 33
             columns: 5
             spacing: 5
 
@@ -40,6 +40,7 @@ Item {
         id: plaque
 
         x: -180
+        z: -1
         width: 150
         height: 150
         visible: view.result.resultText !== ""

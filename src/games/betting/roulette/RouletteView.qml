@@ -11,7 +11,12 @@ Item {
     readonly property SceneRoulette table: controller.table
     readonly property ChipLayer chipLayer: null
 
+    function toggleExit() { controller.exitPanel ? controller.backToGame() : controller.exit() }
+
     anchors.fill: parent
+    focus: true
+    Keys.onEscapePressed: toggleExit()
+    Keys.onBackPressed: toggleExit()
 
     Backdrop { glowColor: Theme.goldDark }
     TableView { controller: view.controller }
@@ -22,7 +27,7 @@ Item {
         height: Theme.overhang
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.alpha(Theme.nightBottom, 0) }
-            GradientStop { position: 0.025; color: Theme.alpha(Theme.nightBottom, 0.85) }
+            GradientStop { position: 0.025 - 0.012 * view.table.camera.closeUp; color: Theme.alpha(Theme.nightBottom, 0.85 + 0.15 * view.table.camera.closeUp) }
         }
     }
     TopBar {
@@ -104,8 +109,4 @@ Item {
         onRejected: view.controller.backToGame()
     }
     RoundNotices { controller: view.controller }
-    Shortcut {
-        sequences: ["Esc", "Back"]
-        onActivated: view.controller.exitPanel ? view.controller.backToGame() : view.controller.exit()
-    }
 }

@@ -260,7 +260,7 @@ TEST_F(Aviator, OnlyTheOwnHistoryMindsTheCode)
 TEST(AviatorPlay, OneBetIsCashedOutOneIsLostAndTheWalletAddsUp)
 {
     Rig rig;
-    rig.server.random = Random(5); // its first flight passes 2x
+    rig.server.random = Random(5); // its first flight reaches 2.96x
     rig.play("tap tile.20\nscene aviator");
     auto &game = rig.controller<Aviator_Socket>();
     rig.play(R"(

@@ -1,6 +1,7 @@
 #include "../BettingKit.h"
 #include "games/betting/roulette/RouletteManager.h"
 
+#include <QTest>
 #include <QtMath>
 
 namespace roulette {
@@ -189,6 +190,21 @@ TEST_F(Roulette, TheMenusSettingsLastAndItsExitLeaves)
     sounds.soundPlay(AudioManager::Sound::Spin);
     EXPECT_EQ(audio.timesHeard[Clip::BallRoll], 0);
     EXPECT_NEAR(audio.volumes[AudioSource::Music], 0.1, 0.01);
+}
+
+TEST_F(Roulette, NoBetPassesTheExitDialogAndTheReconnectPanelGoesWithTheLinkBack)
+{
+    openQuietly();
+    ui().wait(0s);
+    QTest::keyClick(&ui().window(), Qt::Key_Escape);
+    play("expect Leave the table?");
+    bet(10, "1");
+    EXPECT_TRUE(network.posts(betPath).isEmpty());
+    play("tap confirm.no\ntap spot.1");
+
+    network.dropLinks();
+    play("expect Connection lost\nwait 10\nreject Connection lost");
+    EXPECT_EQ(network.posts(betPath).size(), 1);
 }
 
 TEST(RouletteWheel, TheDoubleZeroWheelDrawsItsOwnNumber)
