@@ -139,6 +139,9 @@ void SceneRoulette::onButtonRoll(const QString &winning)
 
 void SceneRoulette::setResult(int number)
 {
+    // An app in the background draws no frames, so its ball may land only after the reset.
+    if (!*m_spinning)
+        return;
     removeStacks();
     double totalWin = 0;
     for (const auto &[code, win] : m_pool.settle(number, m_wheel.wheel().payoutBase()).toStdMap()) {
