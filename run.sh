@@ -19,6 +19,8 @@ start_practice_server() {
     [[ -s build/practice-token ]] || (umask 077 && throwaway_token >build/practice-token)
     GAMEHALL_PRACTICE_TOKEN=$(<build/practice-token)
     export GAMEHALL_ACCESS_TOKEN GAMEHALL_AVIATOR_TOKEN GAMEHALL_PRACTICE_TOKEN
+    # The lobby's own table watches the game as the practice player.
+    export GAMEHALL_ACTIVE_GAME_USER_ID=1042 GAMEHALL_ACTIVE_GAME_TOKEN=$GAMEHALL_PRACTICE_TOKEN
     # Apart from the data of a real account.
     export GAMEHALL_DATA_DIR=${GAMEHALL_DATA_DIR:-$PWD/build/practice-data}
 
