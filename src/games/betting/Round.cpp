@@ -10,7 +10,8 @@ constexpr int stripLength = 10;
 
 Round::Round(const Services &services, Game game)
     : Controller(services), m_game(std::move(game)), m_players(this, m_game, m_chips, [this] {
-          return m_status.isOpen() && parseNumber(timerText()).value_or(0) > 1;
+          // Without a link the countdown stands still, and they would throw chips for ever.
+          return m_socket.isConnected() && m_status.isOpen() && parseNumber(timerText()).value_or(0) > 1;
       })
 {
     for (const SpotKeys &keys : m_game.spots)

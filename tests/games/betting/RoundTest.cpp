@@ -220,6 +220,19 @@ TEST(SimulatedPlayers, OnlyATimerEventLetsAStatusStartAnotherCrowd)
     EXPECT_EQ(table.audio.timesHeard.value(Clip::Coin), 2);
 }
 
+TEST(SimulatedPlayers, StopWhenTheLinkDrops)
+{
+    ScriptedTable<betting::Round> table("Head&Tail", "head_tail");
+    table.timer("9");
+    table.status({});
+    table.network.offline = true;
+    table.network.dropLinks();
+    table.settle();
+    const qsizetype chips = table.chipsOn("0");
+    table.wait(60s);
+    EXPECT_EQ(table.chipsOn("0"), chips);
+}
+
 TEST(History, SharesAreOverTheRoundsCounted)
 {
     const auto labels = [](const QStringList &past) {
