@@ -14,11 +14,13 @@
 #include "games/dragontiger/GameModule.h"
 #include "games/headtail/HTManager.h"
 #include "games/jackpot/JPTSocketManager.h"
+#include "games/poker/PokerGameSocketManager.h"
 #include "games/redblack/RedBlackManager.h"
 #include "games/rummy/deal/DRummyConnection.h"
 #include "games/rummy/points/CachetaConnection.h"
 #include "games/rummy/pool/PoolRummyConnection.h"
 #include "games/sevenupdown/SevenUpDownManager.h"
+#include "games/teenpatti/TeenPattiSocketManager.h"
 #include "lobby/HomePageAPIManager.h"
 #include "lobby/tables/APIManager.h"
 #include "lobby/tables/DealRoundManager.h"
@@ -48,6 +50,13 @@ QList<Screen> allScreens()
                                          rummy::Access::Private),
         screen<rummy::DRummyConnection>("DealRummy", "Rummy/MatchView", Screen::WarnsOnPause),
         screen<rummy::PoolRummyConnection>("Pool_Rummy", "Rummy/MatchView", Screen::WarnsOnPause),
+        screen<teenpatti::TeenPattiSocketManager>("TeenPatti_GamePlay", "TeenPatti/TeenPattiTable",
+                                                  Screen::WarnsOnPause),
+        screen<teenpatti::TeenPattiSocketManager>("TeenPatti_GamePlay_Private", "TeenPatti/PrivateTable",
+                                                  Screen::WarnsOnPause),
+        screen<teenpatti::TPSocketManager>("TeenPatti_Reduced", "TeenPatti/ReducedTable"),
+        screen<poker::PokerGameSocketManager>("GamePlay", "Poker/PokerTable", Screen::WarnsOnPause),
+        screen<SceneController>(poker::lostSeatScene, "App/LoaderView", {}, SceneController::Step::Forward),
         screen<lobby::HomePageAPIManager>(homeScene, "Lobby/HomePageScene"),
         screen<lists::PointsList>("Join_Table", "TableLists/TableListView"),
         screen<lists::PoolList>("Join_Table(Pool)", "TableLists/TableListView"),

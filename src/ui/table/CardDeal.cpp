@@ -4,12 +4,40 @@ void CardDeal::deal(const QStringList &names, Seconds gap, Seconds flight)
 {
     clear();
     m_size = static_cast<int>(names.size());
-    dealAll(names, gap, flight);
+    for (const QString &name : names)
+        m_pack.append({name, static_cast<int>(m_pack.size())});
+    m_dealing = dealAll(gap, flight);
+}
+
+void CardDeal::dealTo(const QList<int> &places, Seconds gap, Seconds flight)
+{
+    const QList<DealtCard> cards = cardsRows() + m_pack;
+    for (const int place : places) {
+        if (std::ranges::count(cards, place, &DealtCard::place) == 0)
+            m_pack.append({.place = place});
+    }
+    if (!m_dealing.isRunning())
+        m_dealing = dealAll(gap, flight);
+}
+
+void CardDeal::turnUp(int place, const QString &name)
+{
+    for (DealtCard &card : m_pack) {
+        if (card.place == place)
+            card.name = name;
+    }
+    const auto card = std::ranges::find(cardsRows(), place, &DealtCard::place);
+    if (card == cardsRows().end() || card->name == name)
+        return;
+    const qsizetype row = card - cardsRows().begin();
+    m_cards.update(row, [&](DealtCard &turned) { turned.name = name; });
+    move(row, &DealtCard::turn, 300ms);
 }
 
 void CardDeal::gather(Seconds gap, Seconds flight)
 {
     stopRoutines();
+    m_pack.clear();
     gatherAll(gap, flight);
     after(gap + flight + 3s, [this] { clear(); });
 }
@@ -17,14 +45,17 @@ void CardDeal::gather(Seconds gap, Seconds flight)
 void CardDeal::clear()
 {
     stopRoutines();
+    m_pack.clear();
     m_cards.clear();
 }
 
-Routine CardDeal::dealAll(QStringList names, Seconds gap, Seconds flight)
+Routine CardDeal::dealAll(Seconds gap, Seconds flight)
 {
-    for (const QString &name : names) {
+    while (!m_pack.isEmpty()) {
         co_await wait(gap);
-        m_cards.append({name});
+        m_cards.append(m_pack.takeFirst());
+        if (!cardsRows().last().name.isEmpty())
+            move(cardsRows().size() - 1, &DealtCard::turn, flight);
         move(cardsRows().size() - 1, &DealtCard::dealt, flight);
         emit cardLeft();
     }

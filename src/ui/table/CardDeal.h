@@ -10,11 +10,15 @@
 struct DealtCard {
     Q_GADGET
     Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(int place MEMBER place)
+    Q_PROPERTY(double turn MEMBER turn)
     Q_PROPERTY(double dealt MEMBER dealt)
     Q_PROPERTY(double gathered MEMBER gathered)
 
 public:
     QString name;
+    int place = 0;
+    double turn = 0; // from 0, face down, to 1, once it has a name
     double dealt = 0;
     double gathered = 0;
 
@@ -35,6 +39,10 @@ public:
 
     // Each card waits for `gap` after the one before it, and flies for `flight`.
     void deal(const QStringList &names, Seconds gap = 1s, Seconds flight = 1s);
+    // Adds face-down cards to the deal, for those of the places that have none yet.
+    void dealTo(const QList<int> &places, Seconds gap, Seconds flight);
+    // A card still in the pack turns as it flies.
+    void turnUp(int place, const QString &name);
     // Ends the deal. The cards are removed 3 s after the first of them has arrived.
     void gather(Seconds gap = 500ms, Seconds flight = 1s);
     void clear();
@@ -43,7 +51,10 @@ signals:
     void cardLeft();
 
 private:
-    Routine dealAll(QStringList names, Seconds gap, Seconds flight);
+    Routine dealAll(Seconds gap, Seconds flight);
     Routine gatherAll(Seconds gap, Seconds flight);
     void move(qsizetype card, double DealtCard::*way, Seconds flight);
+
+    QList<DealtCard> m_pack;
+    Routine m_dealing;
 };

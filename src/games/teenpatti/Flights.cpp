@@ -1,0 +1,75 @@
+#include "games/teenpatti/Flights.h"
+
+namespace teenpatti {
+
+Routine Flights::stake(int seat)
+{
+    const int chip = add({.kind = "chip", .seat = seat, .size = 0});
+    after(800ms, [=, this] { remove(chip); });
+    co_await move(chip, 167ms, &Flight::size, 1);
+    co_await wait(150ms);
+    co_await move(chip, 400ms, &Flight::travel, 1);
+}
+
+Routine Flights::announce(int seat, QString text)
+{
+    const int tag = add({.kind = "tag", .seat = seat, .text = text});
+    co_await wait(1500ms);
+    move(tag, 1s, &Flight::size, 0.5);
+    co_await move(tag, 1s, &Flight::travel, 1, QEasingCurve::InOutQuad);
+    remove(tag);
+}
+
+Routine Flights::throwIn(int seat)
+{
+    for (int card = 0; card < 3; ++card) {
+        co_await wait(150ms);
+        throwCard(seat);
+    }
+}
+
+Routine Flights::throwCard(int seat)
+{
+    const int card = add({.kind = "card", .seat = seat});
+    move(card, 1s, &Flight::size, 0.3);
+    co_await move(card, 1s, &Flight::travel, 1);
+    remove(card);
+}
+
+Routine Flights::payOut(int seat)
+{
+    const int chip = add({.kind = "chip", .seat = seat, .travel = 1});
+    move(chip, 1s, &Flight::size, 1.5, QEasingCurve::OutQuad);
+    co_await move(chip, 1s, &Flight::travel, 0);
+    remove(chip);
+}
+
+int Flights::add(Flight flight)
+{
+    flight.id = ++m_lastId;
+    m_flights.append(flight);
+    return flight.id;
+}
+
+Routine Flights::move(int id, Seconds duration, double Flight::*member, double to, QEasingCurve easing)
+{
+    const double from = flightsRows().value(rowOf(id)).*member;
+    const auto step = [=, this](double part) {
+        m_flights.update(rowOf(id), [&](Flight &flight) { flight.*member = std::lerp(from, to, part); });
+    };
+    return tween(duration, step, easing);
+}
+
+qsizetype Flights::rowOf(int id) const
+{
+    return std::ranges::find(flightsRows(), id, &Flight::id) - flightsRows().begin();
+}
+
+void Flights::remove(int id)
+{
+    QList<Flight> rest = flightsRows();
+    rest.removeIf([id](const Flight &flight) { return flight.id == id; });
+    m_flights.assign(rest);
+}
+
+} // namespace teenpatti

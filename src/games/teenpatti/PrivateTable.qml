@@ -1,0 +1,4 @@
+// A private or custom table: the same, with the invitation.
+import Gamehall.TeenPatti
+
+TeenPattiTable { invites: true }

@@ -1,0 +1,130 @@
+// What a status reply does to the Teen Patti table.
+
+#include "app/Amounts.h"
+#include "app/InternetCheck.h"
+#include "games/teenpatti/TeenPattiSocketManager.h"
+
+namespace teenpatti {
+
+using table::Standing;
+
+void TeenPattiSocketManager::redraw(const TPGameResponseData &status)
+{
+    services().internetCheck.checkInvalid(status.code);
+    if (!showTableUsers(status))
+        return;
+    showTableTexts(status);
+    m_link.setGameId(status.activeGameId);
+    for (const table::TableUser &user : status.allUsers) {
+        if (table::Place *place = m_seats.at(m_seats.indexOf(user.userId)))
+            place->showWallet(formatNumber(user.wallet));
+    }
+    if (isOver(status))
+        return;
+
+    m_hand.status = status;
+    m_pot = status.gameAmount;
+    dealTo([&](const QString &userId) { return status.player(userId); });
+    showButtons(status);
+    promptForSideShow(status);
+    revealSideShow(status);
+    if (!status.cards.isEmpty() && !std::exchange(m_hand.seen, true)) {
+        m_blind = false;
+        after(500ms, [this, cards = status.cards] { turnUp(ownSeat, cards); });
+    }
+    showStandings(status);
+    if (status.lastMove.isChaal && !isOwn(status.lastMove.userId))
+        chaalAnim(m_seats.indexOf(status.lastMove.userId));
+
+    if (status.gameStatus == table::GameStatus::Running)
+        m_endedGameId.reset();
+    if (status.gameStatus == table::GameStatus::Ended) {
+        m_cycle.stop();
+        m_cycle = endHand(status);
+    } else {
+        m_seats.setChaal(status.chaal);
+    }
+}
+
+// True while an end is on show, and for a later report of that same end.
+bool TeenPattiSocketManager::isOver(const TPGameResponseData &status) const
+{
+    if (m_phase == Phase::Ending)
+        return true;
+    const bool namesNoGame = status.activeGameId.isEmpty() || status.activeGameId == "0";
+    return status.gameStatus == table::GameStatus::Ended && m_endedGameId &&
+           (namesNoGame || status.activeGameId == *m_endedGameId);
+}
+
+void TeenPattiSocketManager::showTableTexts(const TPGameResponseData &status)
+{
+    const table::TableDetail &detail = status.tableDetail;
+    m_info = "#" + status.activeGameId + "     Teen Patti    " + detail.bootValue;
+    m_limits = {"1. Boot Value - " + detail.bootValue, "2. Pot Value - " + detail.potLimit,
+                "3. Max Blind - " + detail.maximumBlind};
+}
+
+void TeenPattiSocketManager::showButtons(const TPGameResponseData &status)
+{
+    if (const TPGameUser *own = status.player(session().id)) {
+        m_stake = formatFloat(status.tableAmount);
+        m_doubledStake = formatFloat(2 * status.tableAmount);
+        m_blind = own->blind;
+    }
+    m_offersSideShow = status.allowsSideShow();
+}
+
+void TeenPattiSocketManager::promptForSideShow(const TPGameResponseData &status)
+{
+    const SlideShowItem request = status.slideShow.value(0);
+    if (!isOwn(request.prevId)) {
+        // A request that has lapsed can no longer be answered, and leaves the way open for the next.
+        m_sideShowPrompted = m_sideShowPrompted && !sideShowAsked();
+        m_sideShowAsked = false;
+    } else if (!std::exchange(m_sideShowPrompted, true)) {
+        m_sideShowAsker = request.name;
+        m_sideShowAsked = true;
+    }
+}
+
+void TeenPattiSocketManager::revealSideShow(const TPGameResponseData &status)
+{
+    const TPGameUser &from = status.slideShowFrom;
+    const TPGameUser &to = status.slideShowTo;
+    if (status.slideShow.isEmpty() || status.slideShow.last().id == m_revealedSideShowId)
+        return;
+    if (!status.player(from.userId) || !status.player(to.userId) || !(isOwn(from.userId) || isOwn(to.userId)))
+        return;
+    m_revealedSideShowId = status.slideShow.last().id;
+    m_hand.seen = true;
+    turnUp(m_seats.indexOf(from.userId), from.cards);
+    turnUp(m_seats.indexOf(to.userId), to.cards);
+}
+
+void TeenPattiSocketManager::showStandings(const TPGameResponseData &status)
+{
+    if (status.gameUsers.isEmpty())
+        return;
+    for (int seat = 0; seat < seatCount; ++seat) {
+        const QString mark = markOf(m_seats.at(seat)->userId(), status);
+        const QString before = standingsRows()[seat].mark;
+        if (mark == Standing::packed && (before == Standing::blind || before == Standing::seen))
+            m_flights.throwIn(seat);
+        m_standings.update(seat, [&](Standing &standing) { standing.mark = mark; });
+    }
+    m_canSee = standingsRows()[ownSeat].mark == Standing::blind;
+}
+
+QString TeenPattiSocketManager::markOf(const QString &userId, const TPGameResponseData &status) const
+{
+    const TPGameUser *player = status.player(userId);
+    if (!player)
+        return Standing::waiting;
+    if (player->packed)
+        return Standing::packed;
+    if (isOwn(userId))
+        return m_hand.seen || m_phase == Phase::Ending ? QString() : Standing::blind;
+    return player->blind ? Standing::blind : Standing::seen;
+}
+
+} // namespace teenpatti
