@@ -17,6 +17,7 @@ struct Format {
 
     Seconds turnOpensAfter = 0s;
     int secondsToNextGame = 14;
+    bool forgetsEndedGameId = false;
     bool dropShownBetweenGames = true;
     bool dropShownAfterRivalDeclare = false;
     bool readsStartedGameId = true;

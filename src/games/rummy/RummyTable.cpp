@@ -222,6 +222,8 @@ void RummyTable::resetToStart()
 {
     m_game.reset();
     m_seats.resetTimers();
+    if (m_format.forgetsEndedGameId)
+        m_link.setGameId({});
     m_status.reset();
     m_players.clear();
     m_dealtGameId.clear();

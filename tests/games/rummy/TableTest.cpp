@@ -118,6 +118,8 @@ TEST(Table, CountsDownFromTheBoardToTheNextGame)
         EXPECT_EQ(t.hand(), "");
         EXPECT_EQ(t.table().dropShown(), t.scene() != "DealRummy");
 
+        EXPECT_EQ(t.table().link()->gameId(), t.scene() == "Rummy_13" ? "" : "512");
+
         t.push("start-game", R"({"game_id":812})");
         t.status(R"({"game_status":1,"active_game_id":812,"joker":"BLK"})");
         EXPECT_EQ(t.network.posts(variant.statusPath).last().field("game_id"),

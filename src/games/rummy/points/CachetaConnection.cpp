@@ -18,7 +18,8 @@ Format pointsFormat(const TableChoice &choice, Access access)
                          "You have 13 cards, please draw a card from deck and then Finsish the game.",
                      .jokerCannotFinish = "Cannot Declare with Joker"},
             .turnOpensAfter = 500ms,
-            .secondsToNextGame = 5};
+            .secondsToNextGame = 5,
+            .forgetsEndedGameId = true};
 }
 
 } // namespace
@@ -41,7 +42,7 @@ CachetaConnection::~CachetaConnection()
 void CachetaConnection::updateWaiting()
 {
     if (!status())
-        return link()->setGameId({});
+        return;
 
     // An ended game changes nothing: only somebody who never saw it run is still waiting.
     if (status()->gameStatus == table::GameStatus::Running)
