@@ -1,0 +1,90 @@
+#include "games/betting/BettingKit.h"
+#include "games/betting/andarbahar/AndarBaharSocketConnection.h"
+
+using namespace testing;
+
+namespace {
+
+struct AndarBahar : Test, ScriptedTable<andarbahar::AndarBaharSocketConnection> {
+    AndarBahar() : ScriptedTable("AndarBahar_NewSecene", "ander_bahar")
+    {
+        network.answer("api/AnderBahar/place_bet", R"({"code":200,"wallet":"9900"})");
+    }
+};
+
+TEST(AndarBaharPlayed, FromItsTileToAWalletThatAddsUp)
+{
+    Rig rig;
+    playRound(rig, {.tile = 1,
+                    .scene = "AndarBahar_NewSecene",
+                    .name = "andarbahar",
+                    .spots = {"0", "1", "1"},
+                    .revealShown = 3200ms});
+}
+
+TEST_F(AndarBahar, RevealsOnlyWithCardsWhileTheTimerReadsOne)
+{
+    timer("2");
+    status({.round = {{"main_card", "RS7"}}});
+    EXPECT_EQ(game.joker(), "rs7");
+    EXPECT_TRUE(game.bettingBanner());
+
+    status({.status = "1", .winning = "1", .cards = {"BL2", "BP7"}});
+    EXPECT_FALSE(game.bettingBanner());
+    EXPECT_EQ(game.timerText(), "2");
+    timer("1");
+    status({.status = "1", .winning = "1"});
+    EXPECT_EQ(game.timerText(), "1");
+
+    status({.status = "1", .winning = "1", .cards = {"BL2", "nonsense", "BP7"}});
+    EXPECT_EQ(game.timerText(), "0");
+    wait(2s);
+    EXPECT_THAT(game.patti()->cardsRows(), ElementsAre(DealtCard{"bl2", 1}, DealtCard{"bp7", 1}));
+    EXPECT_TRUE(game.andarFirst());
+}
+
+TEST_F(AndarBahar, AWholePackIsDealtBeforeTheWinnerBlinks)
+{
+    QStringList pack;
+    for (const QString suit : {"RP", "BL", "RS", "BP"}) {
+        for (const QString &rank : QString("A 2 3 4 5 6 7 8 9 10 J Q K").split(' '))
+            pack.append(suit + rank);
+    }
+    ui();
+    openQuietly();
+    status({.status = "1", .winning = "0", .cards = pack, .round = {{"main_card", "RSK"}}});
+    play("wait 3\nshot andarbahar-whole-pack");
+    ASSERT_EQ(game.patti()->cardsRows().size(), 52);
+    EXPECT_EQ(game.patti()->cardsRows().last().dealt, 1);
+    EXPECT_FALSE(game.andarFirst());
+    EXPECT_TRUE(lit("0"));
+
+    wait(5s);
+    EXPECT_THAT(game.patti()->cardsRows(), IsEmpty());
+    EXPECT_TRUE(game.waitingBanner());
+}
+
+TEST_F(AndarBahar, AnEarlyNextRoundGathersTheCardsAndLeavesTheLosingChips)
+{
+    network.answer("api/AnderBahar/get_result", R"({"code":103,"win_amount":50,"diff_amount":10})");
+    openQuietly();
+    bet(10, "0");
+    bet(50, "1");
+    status({.status = "1", .winning = "1", .cards = {"BL2", "BP7"}, .past = {"0"}});
+    wait(5s);
+    status({.id = "78", .past = {"1", "0"}});
+    wait(500ms);
+    EXPECT_EQ(game.patti()->cardsRows().value(1).gathered, 1);
+    EXPECT_EQ(chipsToPlayer(), 1);
+    EXPECT_EQ(game.notice(), "congratulation!! You Won 50");
+    EXPECT_THAT(game.strip(), IsEmpty());
+
+    status({.id = "78", .past = {"1", "0"}});
+    EXPECT_THAT(game.strip(), ElementsAre("1", "0"));
+    wait(4s);
+    EXPECT_THAT(game.patti()->cardsRows(), IsEmpty());
+    EXPECT_EQ(chipsOn("0"), 1);
+    EXPECT_FALSE(game.waitingBanner());
+}
+
+} // namespace
