@@ -39,7 +39,9 @@ TEST_F(AndarBahar, RevealsOnlyWithCardsWhileTheTimerReadsOne)
     status({.status = "1", .winning = "1", .cards = {"BL2", "nonsense", "BP7"}});
     EXPECT_EQ(game.timerText(), "0");
     wait(2s);
-    EXPECT_THAT(game.patti()->cardsRows(), ElementsAre(DealtCard{"bl2", 1}, DealtCard{"bp7", 1}));
+    EXPECT_THAT(game.patti()->cardsRows(),
+                ElementsAre(DealtCard{.name = "bl2", .place = 0, .turn = 1, .dealt = 1},
+                            DealtCard{.name = "bp7", .place = 1, .turn = 1, .dealt = 1}));
     EXPECT_TRUE(game.andarFirst());
 }
 
