@@ -50,7 +50,7 @@ void openLongStatement(benchmark::State &state)
 {
     Rig rig;
     answerWithLongStatement(rig);
-    rig.ui();
+    rig.ui().wait(3s); // the home page has its pictures by then
     for ([[maybe_unused]] auto run : state) {
         rig.services().router.openPanel("Statement");
         rig.ui().expect("-100.5");

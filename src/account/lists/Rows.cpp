@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QStringBuilder>
 
 namespace account {
 
@@ -20,16 +21,15 @@ TableRows rowsOf(const Json &entries, MakeRow makeRow)
     return rows;
 }
 
-// Without trailing zeros, and without the noise that a subtraction leaves in the last binary digits.
 QString generalNumber(double value)
 {
-    const double rounded = QString::number(value, 'f', 8).toDouble();
-    return rounded == 0 ? "0" : QString::number(rounded, 'f', QLocale::FloatingPointShortest);
+    return value == 0 ? "0" : QString::number(value, 'f', QLocale::FloatingPointShortest); // never "-0"
 }
 
-QString twoDigits(int value)
+// Without the noise that a subtraction leaves in the last binary digits.
+double difference(double a, double b)
 {
-    return QString::number(value).rightJustified(2, '0');
+    return QString::number(a - b, 'f', 6).toDouble();
 }
 
 QString monthAbbreviation(int month)
@@ -50,9 +50,11 @@ QString formatDateTime(const QString &stamp)
     const QTime time = QTime::fromString(QStringView(stamp).last(8), Qt::ISODate);
     if (!date.isValid() || !time.isValid())
         return stamp;
-    return twoDigits(date.day()) + '-' + monthAbbreviation(date.month()) + '-' +
-           twoDigits(date.year() % 100) + '\n' + twoDigits((time.hour() + 11) % 12 + 1) + '.' +
-           twoDigits(time.minute()) + (time.hour() < 12 ? " AM" : " PM");
+
+    static const QStringList hours{"12", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"};
+    const QStringView digits(stamp);
+    return digits.sliced(8, 2) % u'-' % monthAbbreviation(date.month()) % u'-' % digits.sliced(2, 2) % u'\n' %
+           hours[time.hour() % 12] % u'.' % digits.sliced(14, 2) % (time.hour() < 12 ? u" AM" : u" PM");
 }
 
 TableRows statementRows(const Json &reply)
@@ -65,7 +67,7 @@ TableRows statementRows(const Json &reply)
             tone = *amount > 0 ? good : *amount < 0 ? bad : neutral;
         }
         return TableRow{{QString::number(position + 1), entry.text("source"), entry.text("source_id"),
-                         entry.text("current_wallet"), " ( " + change + " )",
+                         entry.text("current_wallet"), u" ( " % change % u" )",
                          formatDateTime(entry.text("added_date"))},
                         tone};
     });
@@ -131,7 +133,7 @@ TableRows betRows(const Json &reply, const QString &game)
         const auto staked = parseNumber(bet.text("amount"));
         if (!returned || !staked)
             return TableRow{cells + QStringList(bet.text("user_amount") + " - " + bet.text("amount"))};
-        return TableRow{cells + QStringList(generalNumber(*returned - *staked)),
+        return TableRow{cells + QStringList(generalNumber(difference(*returned, *staked))),
                         *returned > *staked ? good : bad};
     });
 }
