@@ -7,6 +7,7 @@
 #include "betting/Aviator.h"
 #include "betting/CardTables.h"
 #include "betting/Roulette.h"
+#include "ludo/LudoTable.h"
 #include "poker/PokerTable.h"
 #include "rummy/RummyReferee.h"
 #include "teenpatti/TeenPattiTable.h"
@@ -17,6 +18,7 @@ void serveGames([[maybe_unused]] Server &server)
 {
     // Each part opens its own paths and namespaces.
     serveCardTables(server);
+    serveLudo(server);
     servePoker(server);
     serveTeenPatti(server);
     serveRummy(server);

@@ -16,6 +16,8 @@
 #include "games/betting/redblack/RedBlackManager.h"
 #include "games/betting/roulette/RouletteManager.h"
 #include "games/betting/sevenupdown/SevenUpDownManager.h"
+#include "games/ludo/Local_GameManager.h"
+#include "games/ludo/LudoSocketManager.h"
 #include "games/poker/PokerGameSocketManager.h"
 #include "games/rummy/deal/DRummyConnection.h"
 #include "games/rummy/points/CachetaConnection.h"
@@ -41,6 +43,10 @@ QList<Screen> allScreens()
         screen<baccarat::BaccaratSocketManager>("Baccarat", "Baccarat/Baccarat"),
         screen<headtail::HTManager>("Head&Tail", "HeadTail/HeadTail"),
         screen<jackpot::JPTSocketManager>("JackPotTeenPatti", "Jackpot/Jackpot"),
+        screen<ludo::LudoSocketManager>("NewOnlineLudo", "Ludo/OnlineLudo", Screen::WarnsOnPause),
+        screen<ludo::Local_GameManager>("LocalLudo", "Ludo/LocalLudo", Screen::Portrait),
+        screen<ludo::OnlineLudo_SocketManager>("OnlineLudo", "Ludo/EarlierOnlineLudo", Screen::Portrait),
+        screen<ludo::Local_GameManager>("OnlineLudoBoard", "Ludo/LocalLudo"),
         screen<redblack::RedBlackManager>("RedBlack", "RedBlack/RedBlack"),
         screen<sevenupdown::SevenUpDownManager>("7UpDown", "SevenUpDown/SevenUpDown"),
         screen<sevenupdown::SevenUpDownManager>("New7UPDown", "SevenUpDown/NewSevenUpDown"),

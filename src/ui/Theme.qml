@@ -27,6 +27,8 @@ QtObject {
     readonly property color blue: "#2B78E0"
     readonly property color violet: "#7B45D6"
     readonly property color orange: "#E07318"
+    // Ludo's blue, red, green and yellow.
+    readonly property var ludo: ["#2380E8", "#E23440", "#1FA858", "#F2B616"]
     // Good and bad, light enough for text on the night.
     readonly property color goodText: "#5BE39A"
     readonly property color badText: "#FF7B88"

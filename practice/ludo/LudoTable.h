@@ -1,0 +1,9 @@
+#pragma once
+
+namespace practice {
+
+class Server;
+
+void serveLudo(Server &server);
+
+} // namespace practice

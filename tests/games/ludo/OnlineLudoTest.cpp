@@ -1,0 +1,326 @@
+#include "Playing.h"
+#include "app/HandOffs.h"
+#include "games/ludo/LudoSocketManager.h"
+#include "support/Testing.h"
+
+using namespace ludo;
+using namespace testing;
+
+namespace {
+
+// The test is the server. The player sits third, and so is red.
+struct OnlineLudo : Test {
+    OnlineLudo()
+    {
+        rig.network.admitsAnyNamespace = true;
+        rig.services().handOffs.ludo = {"3", "50"};
+        rig.open<TableClient>("NewOnlineLudo");
+        for (const QString id : {"7", "8", "1042"})
+            users.append(QJsonObject{{"id", "1"}, {"user_id", id}, {"name", "N" + id}, {"wallet", "2500"}});
+    }
+
+    LudoSocketManager &table() const { return rig.controller<LudoSocketManager>(); }
+    LudoGameManager &game() const { return *table().turns()->game(); }
+    int count(const char *name) const { return game().board().count(tokenNamed(name).value()); }
+
+    void push(const QString &event, const QJsonValue &payload)
+    {
+        rig.network.push("/ludo", event, payload);
+        rig.settle();
+    }
+
+    void state(const QJsonObject &overrides = {})
+    {
+        QJsonArray steps;
+        for (const auto &[card, stepNo] : counts.asKeyValueRange())
+            steps.append(QJsonObject{{"card", card}, {"step_no", QString::number(stepNo)}});
+        QJsonObject reply{{"code", 200},         {"game_status", 1}, {"table_users", users},
+                          {"game_users", users}, {"chaal", chaal},   {"game_log", QJsonArray{entry}},
+                          {"all_steps", steps}};
+        for (const QString &key : overrides.keys())
+            reply[key] = overrides[key];
+        rig.network.answer("api/ludo/status", toJsonText(reply));
+        push("trigger", "91");
+    }
+
+    void start()
+    {
+        state();
+        push("my-card", R"({"cards":[],"code":200})");
+    }
+
+    void log(QJsonObject action)
+    {
+        action["id"] = QString::number(++actions);
+        entry = action;
+        state();
+    }
+
+    void thrown(const QString &user, int value)
+    {
+        log({{"user_id", user}, {"action", "2"}, {"step", QString::number(value)}});
+        rig.wait(800ms);
+    }
+
+    void moved(const QString &card, int stepNo)
+    {
+        counts[card] = stepNo;
+        log({{"action", "3"}, {"card", card}, {"step_no", QString::number(stepNo)}});
+    }
+
+    // What was emitted since the last call, without the player's identity.
+    QStringList sent(const QString &event)
+    {
+        QStringList payloads;
+        for (const auto &emitted : rig.network.emits(event))
+            payloads.append(QString(emitted.data).replace(R"("user_id":"1042","token":"test-token")", "me"));
+        rig.network.allEmits.removeIf([&](const auto &emitted) { return emitted.event == event; });
+        return payloads;
+    }
+
+    const QString pass = R"({me,"card":"","cut_card":""})";
+    Rig rig{{.games = false}};
+    QJsonArray users;
+    QString chaal = "1042";
+    QMap<QString, int> counts;
+    QJsonObject entry{{"id", "1"}, {"game_id", "90"}, {"action", "0"}};
+    int actions = 1;
+};
+
+TEST_F(OnlineLudo, TheRoomFillsAndTheCardsAreAskedForOnce)
+{
+    EXPECT_THAT(sent("get-table"), ElementsAre(R"({me,"no_of_players":"3","boot_value":"50"})"));
+    push("get-table", R"({"code":200,"table_data":[{"ludo_table_id":"31"}]})");
+    state({{"game_status", 0}, {"table_users", QJsonArray{users[0], users[1], QJsonObject{{"id", "0"}}}}});
+    EXPECT_EQ(rig.network.posts("api/ludo/status").last().form,
+              "user_id=1042&table_id=31&game_id=91&token=test-token");
+    EXPECT_FALSE(table().full());
+    state({{"game_status", 0}});
+    EXPECT_TRUE(table().full());
+    table().emitStartGame();
+
+    rig.session().wallet = "12000";
+    state();
+    EXPECT_FALSE(table().seated());
+    start();
+    EXPECT_THAT(sent("start-game"), ElementsAre("{me}"));
+    EXPECT_THAT(sent("my-card"), ElementsAre(R"({me,"gameid":"90"})"));
+    EXPECT_TRUE(table().seats()->at(2)->timer()->isChaal());
+    EXPECT_EQ(table().seats()->at(0)->wallet(), "2.5k");
+
+    rig.session().wallet = "8000";
+    push("my-card", "{}");
+    EXPECT_EQ(table().seats()->at(0)->wallet(), "2500");
+}
+
+TEST_F(OnlineLudo, TheDiceIsFreeAgainAfterARefusalAnAnswerOrATimeOut)
+{
+    start();
+    const auto isFree = [this] {
+        table().turns()->throwDice();
+        rig.settle();
+        return sent("dice") == QStringList{"{me}"};
+    };
+    push("dice", R"({"code":406})");
+    EXPECT_TRUE(isFree());
+    push("dice", R"({"code":200})");
+    EXPECT_FALSE(isFree());
+    push("chaal", "ok");
+    EXPECT_TRUE(isFree());
+
+    push("dice", R"({"code":200})");
+    thrown("1042", 6);
+    EXPECT_FALSE(isFree());
+    state({{"chaal", "7"}});
+    state();
+    EXPECT_TRUE(isFree());
+    EXPECT_FALSE(game().choosing());
+}
+
+TEST_F(OnlineLudo, ATapReportsTheTokenAndItsCapture)
+{
+    // Red's 8 and 9 are blue's 21 and 22.
+    counts = {{"Red1", 4}, {"Red2", 52}, {"Red3", 6}, {"Blue1", 21}, {"Blue2", 22}};
+    start();
+    const struct {
+        int value;
+        QString token;
+        std::optional<QString> cut;
+    } taps[] = {{5, "Red4", {}}, {6, "Red4", ""},  {4, "Red1", "Blue1"}, {5, "Red1", ""}, {2, "Red1", {}},
+                {1, "Red1", ""}, {1, "Blue1", {}}, {5, "Red2", ""},      {6, "Red2", ""}};
+    for (const auto &[value, token, cut] : taps) {
+        EXPECT_THAT(rig.toasts, IsEmpty());
+        thrown("1042", value);
+        table().turns()->tapToken(token);
+        table().turns()->tapToken(token);
+        rig.settle();
+        const QString payload = QString(R"({me,"card":"%1","cut_card":"%2"})").arg(token, cut.value_or(""));
+        EXPECT_EQ(sent("chaal"), cut ? QStringList{payload} : QStringList()) << value << token.toStdString();
+    }
+    EXPECT_THAT(rig.toasts, ElementsAre("You cannot move this goti"));
+
+    push("chaal", R"({"code":406})");
+    table().turns()->tapToken("Red1");
+    push("chaal", R"({"code":200})");
+    table().turns()->tapToken("Red3");
+    rig.settle();
+    EXPECT_THAT(sent("chaal"), ElementsAre(R"({me,"card":"Red1","cut_card":""})"));
+}
+
+TEST_F(OnlineLudo, OnlyTheThrowerPassesAndOnlyOnce)
+{
+    start();
+    thrown("8", 3);
+    EXPECT_EQ(game().faces()[Yellow], 3);
+    rig.wait(2s);
+
+    thrown("1042", 3);
+    state();
+    rig.wait(700ms);
+    EXPECT_THAT(sent("chaal"), IsEmpty());
+    rig.wait(200ms);
+    EXPECT_THAT(sent("chaal"), ElementsAre(pass));
+    rig.wait(3s);
+
+    counts = {{"Red1", 57}, {"Red2", 55}, {"Red3", 56}, {"Red4", 57}};
+    thrown("1042", 3);
+    EXPECT_THAT(sent("chaal"), ElementsAre(pass));
+}
+
+TEST_F(OnlineLudo, AMoveIsWalkedOnceAndAnOvertakenReplyChangesNothing)
+{
+    counts = {{"Blue1", 5}, {"Yellow1", 21}};
+    start();
+    thrown("7", 3);
+    const QJsonObject overtaken = entry;
+    counts["Yellow1"] = 0;
+    moved("Blue1", 8);
+    state();
+    rig.wait(1s);
+    EXPECT_EQ(count("Yellow1"), 21);
+    rig.wait(200ms);
+    EXPECT_EQ(count("Blue1"), 8);
+    EXPECT_EQ(count("Yellow1"), 0);
+
+    state();
+    counts["Blue1"] = 5;
+    state({{"game_log", QJsonArray{overtaken}}});
+    EXPECT_EQ(table().turns()->acting(), -1);
+    EXPECT_EQ(count("Blue1"), 8);
+}
+
+TEST_F(OnlineLudo, TheBoardMatchesTheServerAfterNonsenseAndAfterALostLink)
+{
+    counts = {{"Blue1", 12}, {"Blue2", 58}, {"Blue3", -1}, {"Purple1", 3}};
+    state({{"game_log", QJsonArray()}});
+    EXPECT_THAT(sent("my-card"), ElementsAre(R"({me,"gameid":"91"})"));
+    rig.network.dropLinks();
+    rig.wait(10s);
+    start();
+    EXPECT_THAT(sent("my-card"), SizeIs(1));
+
+    thrown("7", 9);
+    thrown("nobody", 2);
+    moved("Blue9", 4);
+    moved("Blue2", 999);
+    EXPECT_EQ(game().board().outCount(Blue), 1);
+
+    thrown("1042", 6);
+    push("dice", R"({"code":200})");
+    state({{"code", 406}, {"game_status", 0}, {"table_users", QJsonArray()}, {"chaal", ""}});
+    table().turns()->tapToken("Red1");
+    rig.network.dropLinks();
+    rig.wait(10s);
+    EXPECT_TRUE(game().choosing());
+    EXPECT_FALSE(table().turns()->isDiceThrow());
+
+    counts["Blue1"] = 0;
+    moved("Yellow2", 40);
+    EXPECT_EQ(count("Blue1"), 0);
+    EXPECT_EQ(count("Yellow2"), 40);
+}
+
+TEST_F(OnlineLudo, TheWinnerPanelHasARowForEveryone)
+{
+    start();
+    state({{"game_status", 2}, {"winner_user_id", "8"}});
+    EXPECT_THAT(rig.ui().texts(), IsSupersetOf({"Winner", "Second", "Second"}));
+    EXPECT_EQ(table().winnerName(), "N8");
+    EXPECT_THAT(table().losersRows(), ElementsAre(testing::Field(&PlayerCard::name, "N7"),
+                                                  testing::Field(&PlayerCard::name, "N1042")));
+    rig.play("tap winner.leave\nscene ZUQHomePage");
+    EXPECT_THAT(sent("leave-table"), IsEmpty());
+}
+
+TEST_F(OnlineLudo, TheEarlierClientStopsAtTheCardsRequest)
+{
+    rig.open<TableClient>("OnlineLudo");
+    start();
+    push("leave-table", "{}");
+    EXPECT_THAT(sent("my-card"), SizeIs(1));
+    rig.play("expect Play Now\nshot ludo-earlier\ntap leave\nscene ZUQHomePage");
+    EXPECT_THAT(sent("leave-table"), IsEmpty());
+}
+
+void joinFromTheTile(Rig &rig, int players)
+{
+    rig.play(QString(R"(tap tile.29
+                        tap players.%1
+                        tap tables.show
+                        tap join.0
+                        expect Searching for players
+                        shot ludo-waiting-%1
+                        expect Play Now
+                        shot ludo-full-%1
+                        tap play.now
+                        expect tap the dice)")
+                 .arg(players));
+}
+
+struct OnlineLudoPlayed : TestWithParam<int> {
+};
+
+TEST_P(OnlineLudoPlayed, FromItsTileToAWalletThatAddsUp)
+{
+    const int players = GetParam();
+    Rig rig;
+    joinFromTheTile(rig, players);
+    auto &table = rig.controller<LudoSocketManager>();
+    OnlineTurns &turns = *table.turns();
+
+    for (int moves = 0; !table.ended(); rig.wait(500ms)) {
+        if (turns.game()->choosing()) {
+            if (++moves == 30)
+                rig.play(QString("shot ludo-online-%1").arg(players));
+            rig.ui().tap("token." + suggestedPiece(*turns.game()));
+        } else if (turns.isChaal() && !turns.isDiceThrow() && turns.acting() < 0) {
+            rig.ui().tap("dice");
+        }
+        ASSERT_LT(rig.clock.now(), 4h);
+    }
+    rig.play(QString("wait 1\nshot ludo-winner-%1").arg(players));
+    EXPECT_EQ(table.losersRows().size(), players - 1);
+    const bool won = table.winnerName() == rig.player().name;
+    rig.wait(3s);
+    EXPECT_EQ(turns.game()->board().completeCount(Blue) == 4, won);
+
+    rig.play("tap winner.leave\nscene ZUQHomePage\nwait 1");
+    EXPECT_EQ(rig.session().wallet, QString::number(won ? 9950 + 50 * players : 9950));
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, OnlineLudoPlayed, Values(2, 3, 4));
+
+TEST(OnlineLudoLeft, ByChoiceOrByLettingTheTurnsRunOut)
+{
+    Rig rig;
+    joinFromTheTile(rig, 2);
+    rig.play("tap leave\nscene ZUQHomePage");
+    EXPECT_EQ(rig.network.emits("leave-table").value(0).data, R"({"user_id":"1042","token":"test-token"})");
+
+    joinFromTheTile(rig, 2);
+    rig.waitUntil([&] { return rig.scene() == "ZUQHomePage"; }, 200s);
+    EXPECT_THAT(rig.toasts, Contains("You have been timed out from the table"));
+    EXPECT_EQ(rig.player().wallet(), 9900);
+}
+
+} // namespace
