@@ -43,7 +43,7 @@ Panel {
     Row {
         id: figures
 
-        anchors { left: emblem.right; right: join.left; margins: Theme.gap; verticalCenter: parent.verticalCenter }
+        anchors { left: emblem.right; right: join.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
 
         Repeater {
             model: card.headings
