@@ -36,7 +36,7 @@ private:
     {
         const int kind = pokerStrength(m_hand->holder(id)->cards + m_hand->middleCards()).front();
         const double price = m_hand->toCall() / m_hand->pot();
-        if (random().chance(1.1 * price - 0.3 * kind))
+        if (random().chance(0.7 * price - 0.2 * kind))
             m_hand->pack(id);
         else
             m_hand->bet(id, random().chance(price > 0 ? 0.05 : 0.1 + 0.15 * kind) ? 2 * smallBlind() : 0);

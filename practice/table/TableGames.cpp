@@ -64,6 +64,7 @@ TableGame teenPattiGame()
             .api = "api/game/",
             .timerEvent = "timer",
             .seats = 5,
+            .playerSeat = 4, // so that the turn goes round the client's table in order
             .privateSeats = 5,
             .hasCustomTables = true,
             .master = master,
@@ -90,6 +91,7 @@ TableGame pokerGame()
             .tableIdField = "poker_table_id",
             .stakeKey = "blind_1",
             .seats = 5,
+            .playerSeat = 4,
             .master = master,
             .stakes = cities.keys()};
 }

@@ -14,6 +14,7 @@ class InviteWithCode : public Controller
 public:
     InviteWithCode(Controller *owner, const QString &code);
 
+    void setCode(const QString &code) { m_code = code; }
     Q_INVOKABLE void invite();
 };
 

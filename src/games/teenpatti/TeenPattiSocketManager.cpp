@@ -21,9 +21,13 @@ TeenPattiSocketManager::TeenPattiSocketManager(const Services &services)
 
 void TeenPattiSocketManager::joinAnswered(const table::SocketResponse &reply)
 {
-    if (reply.code == ReplyCode::Refused) {
+    if (reply.code == ReplyCode::Refused)
         m_link.leaveRefused(reply.message);
-    } else if (!reply.tableId.isEmpty() && m_phase != Phase::Ending) {
+    if (reply.code == ReplyCode::Refused || reply.tableId.isEmpty())
+        return;
+    // Only a table's founder was handed its id; anybody else's is that of an earlier table.
+    m_invitation.setCode(reply.tableId);
+    if (m_phase != Phase::Ending) {
         m_cycle.stop();
         m_cycle = startGameDelay();
     }

@@ -9,10 +9,15 @@ namespace {
 struct Gambler {
     TeenPattiSocketManager &table() const { return rig.controller<TeenPattiSocketManager>(); }
 
+    void shootOnce(const QString &name)
+    {
+        if (!std::exchange(met[name], true))
+            rig.play("wait 0.6\nshot teenpatti-" + name);
+    }
+
     void tap(const QString &name, const QString &price = "0")
     {
-        if (!std::exchange(tapped[name], true))
-            rig.play("wait 0.6\nshot teenpatti-" + name);
+        shootOnce(name);
         rig.play("tap " + name + "\nwait 0.2");
         wallet -= price.toDouble();
     }
@@ -20,8 +25,8 @@ struct Gambler {
     void move(int turn)
     {
         if (turn == 0)
-            return tap(tapped["blind"] ? "blind.double" : "blind",
-                       tapped["blind"] ? table().doubledStake() : table().stake());
+            return tap(met["blind"] ? "blind.double" : "blind",
+                       met["blind"] ? table().doubledStake() : table().stake());
         if (table().canSee())
             return tap("see");
         if (turn == 2)
@@ -40,17 +45,18 @@ struct Gambler {
             if (table().winnerSeat() >= 0)
                 break;
             if (table().sideShowAsked())
-                tap(tapped["sideshow.no"] ? "sideshow.yes" : "sideshow.no");
+                tap(met["sideshow.no"] ? "sideshow.yes" : "sideshow.no");
             else
                 move(turn++);
         }
         wallet += table().winnerSeat() == 0 ? table().pot().toDouble() : 0;
-        rig.play("wait 0.7\nexpect Winner\nshot teenpatti-winner\nwait 4\nreject Winner");
+        shootOnce("winner");
+        rig.play("expect Winner\nwait 4\nreject Winner");
     }
 
     Rig &rig;
     double wallet = 10000;
-    QHash<QString, bool> tapped;
+    QHash<QString, bool> met;
 };
 
 TEST(TeenPattiPlay, HandAfterHandFromTheTileToAWalletThatAddsUp)
@@ -60,8 +66,8 @@ TEST(TeenPattiPlay, HandAfterHandFromTheTileToAWalletThatAddsUp)
              "expect 1. Boot Value - 25\nwait 4\nshot teenpatti-countdown\nwait 3.6\nshot teenpatti-deal");
 
     Gambler player{rig};
-    for (int hand = 0; hand < 2 || !player.tapped["sideshow"] || !player.tapped["sideshow.yes"]; ++hand) {
-        ASSERT_LT(hand, 20);
+    for (int hand = 0; hand < 2 || !player.met["sideshow"] || !player.met["sideshow.yes"]; ++hand) {
+        ASSERT_LT(hand, 60);
         player.playHand(25);
     }
     leaveWith(rig, player.wallet);

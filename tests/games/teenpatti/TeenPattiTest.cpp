@@ -54,6 +54,7 @@ TEST_F(TeenPatti, JoinsCountsDownAndStartsAfterSevenSeconds)
     rig.wait(2s);
     EXPECT_TRUE(table().counting());
     EXPECT_EQ(table().count(), 5);
+    EXPECT_EQ(table().invitation()->code(), "31");
     rig.wait(4800ms);
     EXPECT_EQ(table().count(), 1);
     EXPECT_EQ(heard(Clip::Tick), 6);
