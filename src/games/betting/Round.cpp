@@ -125,10 +125,11 @@ void Round::onStatus(const Status &status)
 {
     m_status = status;
     m_players.seat(status.bots);
-    if (std::exchange(m_stripIsStale, false) || m_game.liveStrip)
+    if (m_stripIsStale || m_game.liveStrip)
         drawStrip(status.lastWinning);
     if (status.id.isEmpty())
         return;
+    m_stripIsStale = false;
     if (status.id != m_roundId)
         dropMissedRound(status.id);
 

@@ -172,6 +172,13 @@ TEST_P(EveryGame, NonsenseHarmsNeitherTheViewNorTheNextRound)
     EXPECT_THAT(resultsAskedFor(), ElementsAre("5", "77"));
 }
 
+TEST_P(EveryGame, AStatusWithoutARoundDoesNotUseUpTheStrip)
+{
+    push("_status", "{}");
+    status({.past = {"1"}});
+    EXPECT_THAT(game.strip(), ElementsAre("1"));
+}
+
 TEST_P(EveryGame, ButtonsClickOnlyInGamesWithSound)
 {
     services().audio.playButtonSound();

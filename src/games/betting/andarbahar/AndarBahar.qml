@@ -37,7 +37,15 @@ BettingTable {
         "0": { name: "Andar", text: "A", color: "#2569CF" },
         "1": { name: "Bahar", text: "B", color: "#C92A62" }
     })
-    actions: Button { objectName: "history"; glyph: "history"; text: "History"; onClicked: view.controller.showHistoryPrediction() }
+    actions: [
+        Button { objectName: "history"; glyph: "history"; text: "History"; onClicked: view.controller.showHistoryPrediction() },
+        Button { objectName: "mainmenu"; glyph: "exit"; onClicked: view.controller.disconnectToMain() }
+    ]
+    focus: true
+    Keys.onReleased: event => {
+        if (event.key === Qt.Key_P && !event.isAutoRepeat)
+            controller.dealAgain()
+    }
 
     Glow { x: 370; y: -10; width: 260; height: 260; rays: 20; color: Theme.alpha(Theme.gold, 0.7) }
     Lane { id: andarLane; x: 70; text: "ANDAR" }

@@ -1,5 +1,6 @@
 #include "games/betting/andarbahar/AndarBaharSocketConnection.h"
 
+#include "app/Router.h"
 #include "ui/art/CardFace.h"
 
 using namespace betting;
@@ -50,6 +51,17 @@ void AndarBaharSocketConnection::showHistoryPrediction()
     m_history.show(status().lastWinning, {andar, bahar});
 }
 
+void AndarBaharSocketConnection::dealAgain()
+{
+    if (m_dealt)
+        deal(*m_dealt);
+}
+
+void AndarBaharSocketConnection::disconnectToMain()
+{
+    router().load(mainScene);
+}
+
 void AndarBaharSocketConnection::onStatus(const Status &status)
 {
     showJoker(status.round.text("main_card").toLower());
@@ -73,7 +85,7 @@ void AndarBaharSocketConnection::showJoker(const QString &card)
 void AndarBaharSocketConnection::openBetting()
 {
     Round::openBetting();
-    if (std::exchange(m_dealOnTable, false))
+    if (std::exchange(m_dealt, std::nullopt))
         m_patti.gather(30ms, 300ms);
 }
 
@@ -99,7 +111,7 @@ Routine AndarBaharSocketConnection::reveal(Status round)
     drawStripAtNextStatus();
     co_await wait(2500ms);
 
-    if (std::exchange(m_dealOnTable, false)) {
+    if (std::exchange(m_dealt, std::nullopt)) {
         m_patti.clear();
         m_chips.clear();
         m_waitingBanner = true;
@@ -114,7 +126,7 @@ void AndarBaharSocketConnection::deal(const Status &round)
     cards.removeIf([](const QString &card) { return !isPackCard(card); });
     // A server does not say where it began, but the last card is the winner's.
     m_andarFirst = (cards.size() % 2 == 1) == (winningSide(round) == andar);
-    m_dealOnTable = true;
+    m_dealt = round;
     const Seconds gap = std::min<Seconds>(450ms, 2.7s / std::max<qsizetype>(cards.size(), 1));
     m_patti.deal(cards, gap, 250ms);
 }

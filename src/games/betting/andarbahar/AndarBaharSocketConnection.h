@@ -20,6 +20,8 @@ public:
     explicit AndarBaharSocketConnection(const Services &services);
 
     Q_INVOKABLE void showHistoryPrediction();
+    Q_INVOKABLE void dealAgain();
+    Q_INVOKABLE void disconnectToMain();
 
 private:
     void onStatus(const betting::Status &status) override;
@@ -32,7 +34,7 @@ private:
     CardDeal m_patti{clock()};
     betting::History m_history;
     bool m_jokerFound = false;
-    bool m_dealOnTable = false;
+    std::optional<betting::Status> m_dealt; // the round whose cards are on the table
 };
 
 } // namespace andarbahar

@@ -48,8 +48,8 @@ private:
 
     BetPanel::Round m_round;
     QString m_time; // the server's last timer
-    bool m_gameStart =
-        false; // from take-off to the end of the countdown, which alone writes the waiting text
+    // From take-off to the end of the countdown, which meanwhile alone writes the waiting text.
+    bool m_gameStart = false;
     bool m_gameEmitted = false;
     Routine m_flying;
     Routine m_countdown;

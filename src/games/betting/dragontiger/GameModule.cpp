@@ -21,12 +21,13 @@ void GameModule::answerLeave(bool yes)
     DNTManager::leave();
 }
 
+// The request names no bet and its reply confirms nothing, so the player is promised nothing.
 void GameModule::cancelBet()
 {
+    showMessage("Cancel requested, not confirmed: your bets stand");
     postCancelBet();
 }
 
-// The request names no bet and its reply says nothing that the table could show.
 Routine GameModule::postCancelBet()
 {
     co_await post<MessageReply>("api/DragonTiger/cancel_bet", {});

@@ -15,11 +15,11 @@ DragonTiger {
     Button {
         objectName: "cancelBet"
         parent: view
-        x: 890
+        x: 884
         y: 636
-        width: 130
+        width: 140
         size: Theme.fontSmall
-        text: "Cancel bet"
+        text: "Ask to cancel"
         onClicked: view.controller.cancelBet()
     }
     ConfirmDialog {

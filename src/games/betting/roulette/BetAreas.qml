@@ -58,6 +58,24 @@ Cloth {
             }
         }
     }
+    // A second tap stacks nothing and an undo cancels nothing, so an area says when its real stake is another.
+    Repeater {
+        model: cloth.table.stacks
+
+        Loader {
+            id: tag
+
+            required property int index
+            required property rect place
+            required property real value
+            readonly property int stake: cloth.controller.spot(index).stake
+
+            x: place.x + (place.width - width) / 2
+            y: place.y + (place.height - height) / 2 + (value > 0 ? 30 : 0)
+            active: stake > 0 && stake !== value && cloth.table.result.resultText === ""
+            sourceComponent: Pill { text: tag.stake + " staked"; size: 18; color: Theme.gold }
+        }
+    }
     Repeater {
         model: pointer.aiming && cloth.table.betsEnabled && cloth.table.toolTip === "0"
                ? cloth.table.ghostChips(cloth.controller.betAmount) : []

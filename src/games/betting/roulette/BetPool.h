@@ -13,7 +13,7 @@ int chipFor(double value);
 std::optional<QList<int>> ghostStack(int value);
 
 // What a rebet may bring the round's stake to. A tap is not held to it: the server judges those.
-struct BetLimits {
+struct LimitBetPlate {
     double min = 1;
     double max = 1000;
 };
@@ -47,7 +47,7 @@ public:
     QMap<int, double> settle(int number, int payoutBase);
     void reopen() { m_taken.clear(); }
 
-    BetLimits limits;
+    LimitBetPlate limits;
 
 private:
     void book(const BetFootprint &bet);

@@ -1,4 +1,4 @@
-// The number that came up with the table's win, above the strip of this visit's numbers.
+// The strip of this visit's numbers, above the number that came up with the table's win.
 import QtQuick
 import Gamehall.Roulette
 import Gamehall.Ui
@@ -8,71 +8,62 @@ Item {
 
     required property WinSequence result
 
-    implicitWidth: 216
+    Plate {
+        width: 180
+        height: 132
+        title: "LAST NUMBERS"
 
-    Panel {
-        width: parent.width
-        height: 158
-        tint: Theme.well
-
-        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 10; text: "LAST NUMBERS"; size: Theme.fontTiny; weight: Font.Bold; color: Theme.muted }
-        Label {
-            anchors { centerIn: parent; verticalCenterOffset: 8 }
-            visible: view.result.history.length === 0
-            text: "No spin yet"
-            size: Theme.fontSmall
-            color: Theme.muted
-        }
+        Caption { visible: view.result.history.length === 0; text: "No spin yet" }
         Grid {
-            x: 13
-            y: 33
+            topPadding: 2
             columns: 5
-            spacing: 5
+            spacing: 2
 
             Repeater {
                 model: view.result.history
 
-                NumberMark { result: view.result }
+                NumberMark { width: 30; height: 30; result: view.result }
             }
         }
     }
     Item {
         id: plaque
 
-        x: -180
-        z: -1
-        width: 150
-        height: 150
+        y: 140
+        width: 88
+        height: 88
         visible: view.result.resultText !== ""
 
         NumberAnimation on scale { from: 0.2; to: 1; duration: 500; easing.type: Easing.OutBack; running: plaque.visible }
 
-        Glow { anchors.centerIn: parent; width: 380; height: 380; rays: 16; color: Theme.gold }
+        Glow { anchors.centerIn: parent; width: 170; height: 170; color: Theme.alpha(Theme.gold, 0.6) }
+        Plate {
+            anchors { left: parent.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
+            width: 150
+            height: 62
+            visible: view.result.winText !== ""
+            title: "TABLE TALLY"
+
+            Row {
+                spacing: 6
+
+                Label { text: "WIN"; size: 20; weight: Font.Black; color: Theme.goldLight }
+                Label { width: 80; text: view.result.winText; size: 20; weight: Font.Black; fontSizeMode: Text.HorizontalFit }
+            }
+        }
         Panel {
             anchors.fill: parent
             radius: width / 2
             tint: Theme.well
-            border { color: Theme.gold; width: 6 }
+            border { color: Theme.gold; width: 3 }
         }
-        Label { anchors.centerIn: parent; text: view.result.resultText; size: 80; weight: Font.Black; color: view.result.resultColor }
-        Panel {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -14 }
-            width: win.width + 36
-            height: 52
-            visible: view.result.winText !== ""
-            radius: 26
-            tint: Theme.well
-            trimmed: true
-
-            Row {
-                id: win
-
-                anchors.centerIn: parent
-                spacing: 10
-
-                Label { text: "WIN"; size: 26; weight: Font.Black; color: "yellow" }
-                Label { text: view.result.winText; size: 26; weight: Font.Black }
-            }
+        // Pure red and green glare on the dark disc.
+        Label {
+            anchors.centerIn: parent
+            text: view.result.resultText
+            size: 46
+            weight: Font.ExtraBold
+            color: Qt.tint(view.result.resultColor, Theme.alpha(Theme.text, 0.35))
         }
     }
 }

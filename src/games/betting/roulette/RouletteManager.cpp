@@ -14,10 +14,14 @@ constexpr int refusedChip = 402;
 
 Game description()
 {
+    QList<SpotKeys> spots;
+    for (int code = 0; code < betSpaces().size(); ++code)
+        spots.append({QString::number(code)});
     return {
         .event = "roulette",
         .placeBet = {"api/Roulette/place_bet", Endpoint::Server::Socket},
         .getResult = "api/roulette/get_result",
+        .spots = spots,
         .timerRequest = TimerRequest::Never,
         .opening = Opening::AfterCleanUp,
         .showsReconnect = true,
@@ -39,12 +43,21 @@ RouletteManager::RouletteManager(const Services &services, Wheel wheel)
         if (!std::exchange(first, false))
             m_table.sounds()->soundPlay(AudioManager::Sound::Chip);
     });
+    for (const SpotKeys &keys : game().spots)
+        connect(spot(keys.code), &Spot::stakeChanged, this, &RouletteManager::showStaked);
+}
+
+void RouletteManager::showStaked()
+{
+    int staked = 0;
+    for (const SpotKeys &keys : game().spots)
+        staked += spot(keys.code)->stake();
+    m_staked = staked;
 }
 
 void RouletteManager::placeBet(const QString &code)
 {
-    const int area = parseInteger(code).value_or(-1);
-    if (area < 0 || area >= betSpaces().size() || !status().isOpen())
+    if (!spot(code) || !status().isOpen())
         return;
     if (betAmount() == 0)
         showMessage("Please select your amount");

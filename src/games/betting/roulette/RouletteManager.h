@@ -10,6 +10,7 @@ class RouletteManager : public betting::Round
 {
     Q_OBJECT
     QML_CONTROLLER
+    SHOWN(int, staked) // all that the server has booked this round, whatever the table's stacks show
     SHOWN(bool, exitPanel)
     SHOWN(QStringList, lastWinning)
     SHOWN_PART(roulette::SceneRoulette, table)
@@ -33,6 +34,7 @@ protected:
 
 private:
     Routine bet(betting::Bet bet);
+    void showStaked();
 
     SceneRoulette m_table;
     QString m_stackedRound; // the round of the stacks on the table

@@ -36,29 +36,43 @@ Item {
 
         Button { objectName: "menu"; glyph: "menu"; onClicked: menu.shown = true }
     }
-    Panel {
-        x: Theme.margin
-        y: 84
-        width: 196
-        height: 104
-        tint: Theme.well
+    // These lie beside the wheel, which takes their place in the close-up.
+    Item {
+        opacity: 1 - view.table.camera.closeUp
 
-        Column {
-            anchors { fill: parent; margins: 14; topMargin: 10 }
+        Countdown { x: Theme.margin; y: 88; width: 104; controller: view.controller }
+        Plate {
+            x: 250
+            y: 84
+            width: 180
+            height: 110
+            title: "TABLE TALLY"
 
-            Label { width: parent.width; text: view.table.textBalance; size: 26; weight: Font.ExtraBold }
-            Caption { text: "Table tally, not your wallet" }
-            Label { topPadding: 8; width: parent.width; text: view.table.textBet; weight: Font.Bold; color: Theme.gold }
+            Label { width: parent.width; text: view.table.textBalance; size: 26; weight: Font.ExtraBold; fontSizeMode: Text.HorizontalFit }
+            Caption { text: "Not your wallet" }
+            Label { width: parent.width; text: view.table.textBet; size: Theme.fontSmall; weight: Font.Bold }
         }
-    }
-    Countdown { x: 290; y: 84; width: 104; opacity: 1 - view.table.camera.closeUp; controller: view.controller }
-    ResultView {
-        anchors { right: parent.right; rightMargin: Theme.margin }
-        y: 84
-        result: view.table.result
+        ResultView { x: 850; y: 84; result: view.table.result }
     }
     RoundBanner { anchors.horizontalCenter: parent.horizontalCenter; y: 274; controller: view.controller }
     PlayerSeat { x: Theme.margin; y: 636; table: view }
+    Plate {
+        x: 284
+        y: 642
+        width: 112
+        height: 64
+        title: "STAKED"
+
+        Label {
+            objectName: "staked"
+            width: parent.width
+            text: view.controller.staked
+            size: Theme.fontLarge
+            weight: Font.Bold
+            fontSizeMode: Text.HorizontalFit
+            color: Theme.goldLight
+        }
+    }
     ChipTray {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         enabled: !view.table.spinning

@@ -18,5 +18,9 @@ Column {
         Button { objectName: "undo"; text: "Undo"; enabled: bar.table.canUndo; onClicked: bar.table.onButtonUndo() }
         Button { objectName: "clear"; text: "Clear"; enabled: bar.table.canUndo; onClicked: bar.table.onButtonClear() }
     }
-    Caption { anchors.right: parent.right; text: "Tally only: bets already sent stand"; color: Theme.text }
+    Caption {
+        anchors.right: parent.right
+        text: bar.table.rebetOffered ? "Rebet sends no bet; bets already sent stand" : "Tally only: bets already sent stand"
+        color: Theme.text
+    }
 }

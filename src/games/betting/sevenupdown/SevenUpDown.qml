@@ -40,22 +40,22 @@ BettingTable {
 
     Glow { x: 340; y: -20; width: 320; height: 280; rays: 16; color: Theme.alpha(Theme.goldLight, 0.6) }
     BetSpot {
-        x: 64; y: 70; width: 316; height: 380; radius: view.spotRadius
+        x: 64; y: 66; width: 316; height: 380; radius: view.spotRadius
         table: view; code: "0"; title: "▼ DOWN  2–6"; color: view.downColor
 
         Watermark { text: "2–6" }
     }
     BetSpot {
-        x: 394; y: 226; width: 212; height: 224; radius: view.spotRadius
+        x: 394; y: 226; width: 212; height: 220; radius: view.spotRadius
         table: view; code: "2"; title: "LUCKY 7"; color: view.sevenColor
 
         Watermark { text: "7" }
     }
     BetSpot {
-        x: 620; y: 70; width: 316; height: 380; radius: view.spotRadius
+        x: 620; y: 66; width: 316; height: 380; radius: view.spotRadius
         table: view; code: "1"; title: "▲ UP  8–12"; color: view.upColor
 
         Watermark { text: "8–12" }
     }
-    Countdown { x: 465; y: 456; width: 70; controller: view.controller }
+    Countdown { parent: view; x: 906; y: 620; width: 88; controller: view.controller }
 }

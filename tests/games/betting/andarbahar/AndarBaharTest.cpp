@@ -1,6 +1,8 @@
 #include "games/betting/BettingKit.h"
 #include "games/betting/andarbahar/AndarBaharSocketConnection.h"
 
+#include <QTest>
+
 using namespace testing;
 
 namespace {
@@ -64,6 +66,21 @@ TEST_F(AndarBahar, AWholePackIsDealtBeforeTheWinnerBlinks)
     wait(5s);
     EXPECT_THAT(game.patti()->cardsRows(), IsEmpty());
     EXPECT_TRUE(game.waitingBanner());
+}
+
+TEST_F(AndarBahar, ThePKeyDealsAgainAndTheMainMenuButtonLeaves)
+{
+    ui();
+    openQuietly();
+    status({.status = "1", .winning = "1", .cards = {"BL2", "BP7"}});
+    play("wait 2");
+    QTest::keyClick(&ui().window(), Qt::Key_P);
+    EXPECT_THAT(game.patti()->cardsRows(), IsEmpty());
+    wait(2s);
+    EXPECT_EQ(game.patti()->cardsRows().size(), 2);
+
+    play("tap mainmenu\nscene ZUQHomePage");
+    EXPECT_EQ(network.openLinks(), 0);
 }
 
 TEST_F(AndarBahar, AnEarlyNextRoundGathersTheCardsAndLeavesTheLosingChips)

@@ -9,8 +9,8 @@ TEST(LobbyTable, IsPlayedOverTheLobbyAndLeftThroughItsDialog)
 {
     Rig rig;
     playRound(rig, {.tile = 13, .scene = "ZUQHomePage", .name = "lobbytable", .spots = {"1"}});
-    rig.play("wait 4\nexpect Place your bets\ntap spot.0\ntap cancelBet\ntap leave\nwait 1\nshot "
-             "lobbytable-leave\ntap confirm.no");
+    rig.play("wait 4\nexpect Place your bets\ntap spot.0\ntap cancelBet\nexpect your bets stand\n"
+             "wait 0.5\nshot lobbytable-cancel\ntap leave\nwait 1\nshot lobbytable-leave\ntap confirm.no");
     EXPECT_EQ(rig.network.openLinks(), 1);
     EXPECT_EQ(rig.network.posts("api/DragonTiger/cancel_bet").at(0).form, "");
 

@@ -98,6 +98,19 @@ TEST_F(Roulette, ARefusedBetLeavesTheTallyAndIsNeverSettled)
     EXPECT_EQ(table.result()->winText(), "360.00");
 }
 
+TEST_F(Roulette, TheScreenShowsWhatIsReallyStakedWhateverTheTallySays)
+{
+    openQuietly();
+    play("tap chip.50\ntap spot.17\ntap spot.17\ntap spot.44\nwait 0.2\nexpect 100 staked\nreject 50 staked\n"
+         "tap undo\nexpect 50 staked\nexpect Bet: 50.00\nwait 2\nshot roulette-staked");
+    network.answer(betPath, R"({"code":402})");
+    bet(10, "17");
+    EXPECT_EQ(game.staked(), 150);
+
+    playOut("77", "1");
+    EXPECT_EQ(game.staked(), 0);
+}
+
 TEST_F(Roulette, ANumberWithoutAPocketOrAMissedCloseGivesTheTableBack)
 {
     for (const auto &[id, winning] : {std::pair("1", "37"), {"2", "red"}, {"3", "-1"}}) {
