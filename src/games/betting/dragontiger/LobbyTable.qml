@@ -15,9 +15,9 @@ DragonTiger {
     Button {
         objectName: "cancelBet"
         parent: view
-        x: 884
+        x: 888
         y: 636
-        width: 140
+        width: 134
         size: Theme.fontSmall
         text: "Ask to cancel"
         onClicked: view.controller.cancelBet()

@@ -57,9 +57,9 @@ Item {
     RoundBanner { anchors.horizontalCenter: parent.horizontalCenter; y: 274; controller: view.controller }
     PlayerSeat { x: Theme.margin; y: 636; table: view }
     Plate {
-        x: 284
+        x: 281
         y: 642
-        width: 112
+        width: 108
         height: 64
         title: "STAKED"
 

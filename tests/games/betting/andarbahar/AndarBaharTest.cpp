@@ -79,7 +79,7 @@ TEST_F(AndarBahar, ThePKeyDealsAgainAndTheMainMenuButtonLeaves)
     wait(2s);
     EXPECT_EQ(game.patti()->cardsRows().size(), 2);
 
-    play("tap mainmenu\nscene ZUQHomePage");
+    play("tap mainmenu\nscene ZUQHomePage\nwait 0.2");
     EXPECT_EQ(network.openLinks(), 0);
 }
 
