@@ -7,6 +7,7 @@
 #include "betting/Aviator.h"
 #include "betting/CardTables.h"
 #include "betting/Roulette.h"
+#include "betting/WheelTables.h"
 #include "ludo/LudoTable.h"
 #include "poker/PokerTable.h"
 #include "rummy/RummyReferee.h"
@@ -19,6 +20,7 @@ void serveGames([[maybe_unused]] Server &server)
     // Each part opens its own paths and namespaces.
     serveCardTables(server);
     serveLudo(server);
+    serveWheelTables(server);
     servePoker(server);
     serveTeenPatti(server);
     serveRummy(server);

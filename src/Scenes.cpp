@@ -9,12 +9,16 @@
 #include "games/betting/andarbahar/AndarBaharSocketConnection.h"
 #include "games/betting/aviator/Aviator_Socket.h"
 #include "games/betting/baccarat/BaccaratSocketManager.h"
+#include "games/betting/colorprediction/CPSocketManager.h"
+#include "games/betting/colorprediction/CPV_Socket_Manager.h"
 #include "games/betting/dragontiger/DNTManager.h"
 #include "games/betting/dragontiger/GameModule.h"
 #include "games/betting/headtail/HTManager.h"
 #include "games/betting/jackpot/JPTSocketManager.h"
+#include "games/betting/jhandimunda/JMSocket.h"
 #include "games/betting/redblack/RedBlackManager.h"
 #include "games/betting/roulette/RouletteManager.h"
+#include "games/betting/runninglight/Roulettes.h"
 #include "games/betting/sevenupdown/SevenUpDownManager.h"
 #include "games/ludo/Local_GameManager.h"
 #include "games/ludo/LudoSocketManager.h"
@@ -50,6 +54,12 @@ QList<Screen> allScreens()
         screen<redblack::RedBlackManager>("RedBlack", "RedBlack/RedBlack"),
         screen<sevenupdown::SevenUpDownManager>("7UpDown", "SevenUpDown/SevenUpDown"),
         screen<sevenupdown::SevenUpDownManager>("New7UPDown", "SevenUpDown/NewSevenUpDown"),
+        screen<runninglight::animalroulette_Manager>("Animal Roullete", "RunningLight/AnimalRoulette"),
+        screen<runninglight::CarRouletteManager>("CarRoullete", "RunningLight/CarRoulette"),
+        screen<jhandimunda::JMSocket>("JhundiMunda", "JhandiMunda/JhandiMunda"),
+        screen<colorprediction::CPSocketManager>("Color_Prediction", "ColorPrediction/ColorWheel"),
+        screen<colorprediction::CPV_Socket_Manager>("ColorVerticle", "ColorPrediction/ColorBoard",
+                                                    Screen::Portrait),
         screen<rummy::CachetaConnection>("Rummy_13", "Rummy/points/PointsView", Screen::WarnsOnPause,
                                          rummy::Access::Public),
         screen<rummy::CachetaConnection>("Rummy_13_Private", "Rummy/points/PointsView", Screen::WarnsOnPause,

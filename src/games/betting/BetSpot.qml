@@ -16,6 +16,7 @@ TapArea {
     property color color: Theme.blue
     property color litColor: Theme.gold
     property real radius: 18
+    property real headroom: 0 // kept free of chips under the title, for artwork that must stay in sight
 
     objectName: "spot." + code
     pressedScale: 0.985
@@ -55,7 +56,7 @@ TapArea {
     }
     ChipPlace {
         anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: amount.top }
-        anchors { margins: area.table.chipLayer.chipSize / 2 + 10; topMargin: anchors.margins - 8; bottomMargin: anchors.margins - 8 }
+        anchors { margins: area.table.chipLayer.chipSize / 2 + 10; topMargin: anchors.margins - 8 + area.headroom; bottomMargin: anchors.margins - 8 }
         chipLayer: area.table.chipLayer
         name: area.objectName
     }

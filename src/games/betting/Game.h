@@ -86,6 +86,7 @@ struct Game {
     bool ownToast = false;         // messages show on the table for 2 s, not on the toast for 3 s
     bool anyPayoutWins = false;    // a lost round that paid something counts as won
     bool refreshesAccount = false; // the wallet refresh copies the whole user row
+    bool shortensByReply = false;  // a bet's new wallet is shortened by its own size, not the last refresh's
 };
 
 } // namespace betting

@@ -52,13 +52,18 @@ void Round::switchTo(Game game)
 
 void Round::openSocket()
 {
-    m_socket.on(m_game.event + "_timer", [this](const QString &seconds) { onTimer(seconds); });
-    m_socket.onRecord<Status>(m_game.event + "_status", [this](const Status &status) {
+    listenTo(m_game.event);
+    m_socket.open('/' + m_game.event);
+}
+
+void Round::listenTo(const QString &event)
+{
+    m_socket.on(event + "_timer", [this](const QString &seconds) { onTimer(seconds); });
+    m_socket.onRecord<Status>(event + "_status", [this](const Status &status) {
         const bool straggler = m_roundId != m_closedId && !m_closedId.isEmpty() && status.id == m_closedId;
         if (!straggler)
             onStatus(status);
     });
-    m_socket.open('/' + m_game.event);
 }
 
 void Round::onConnected()

@@ -48,7 +48,7 @@ public:
     // Null for a code that the game has no spot for.
     Q_INVOKABLE betting::Spot *spot(const QString &code) const { return m_spots.value(code); }
 
-    Q_INVOKABLE void chooseChip(int value) { m_betAmount = value; }
+    Q_INVOKABLE virtual void chooseChip(int value) { m_betAmount = value; }
     Q_INVOKABLE virtual void placeBet(const QString &code);
     void leave() override;
 
@@ -64,6 +64,7 @@ protected:
     void light(const QString &code, bool lit);
     void returnChips(const Status &round, const QString &code, Others others);
     Task<int> getResult(QString roundId); // gives the reply's code, 0 without a reply
+    Task<int> getResult(QString roundId, Endpoint endpoint);
     Routine updateData();
     void clearStakes(const Status &round);
     void drawStrip(const QStringList &lastWinning);
@@ -93,6 +94,8 @@ protected:
     void showMessage(const QString &text);
     // Moves to another game with the same spots.
     void switchTo(Game game);
+    // Also takes the timer and the status that come under another game's event names.
+    void listenTo(const QString &event);
 
 private:
     void openSocket();

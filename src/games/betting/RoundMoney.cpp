@@ -27,8 +27,14 @@ Task<int> Round::putBet(Bet bet)
     const Fields form =
         identity() +
         Fields{{"game_id", bet.roundId}, {"bet", bet.spot}, {"amount", QString::number(bet.amount)}};
+    const QString event = m_game.event;
     const auto reply = co_await post<JsonResponse>(m_game.placeBet, form);
-    if (reply && reply->code == ReplyCode::Ok) {
+    const bool booked = reply && reply->code == ReplyCode::Ok;
+    if (event != m_game.event) {
+        // The game switched to may have a round of the same id, which this stake is not on.
+        if (booked)
+            showWalletAfterBet(reply->wallet);
+    } else if (booked) {
         if (!m_game.stakesAtTap)
             addStake(bet);
         betBooked(bet, *reply);
@@ -96,8 +102,13 @@ void Round::clearStakes(const Status &round)
 
 Task<int> Round::getResult(QString roundId)
 {
+    co_return co_await getResult(roundId, m_game.getResult);
+}
+
+Task<int> Round::getResult(QString roundId, Endpoint endpoint)
+{
     const Fields form = identity() + Fields{{"game_id", roundId}};
-    const auto reply = co_await post<BetResult>(m_game.getResult, form);
+    const auto reply = co_await post<BetResult>(endpoint, form);
     if (!reply)
         co_return 0;
 
@@ -135,12 +146,12 @@ void Round::showWallet()
     m_wallet = walletForm(session().wallet).value_or(wallet());
 }
 
-// The figure from before the round decides whether the new one is shortened.
+// In most games the figure from before the round decides whether the new one is shortened.
 void Round::showWalletAfterBet(const QString &wallet)
 {
-    const auto before = parseNumber(session().wallet);
-    if (before && parseNumber(wallet))
-        m_wallet = *before > 10000 ? formatNumber(wallet) : wallet;
+    const auto size = parseNumber(m_game.shortensByReply ? wallet : session().wallet);
+    if (size && parseNumber(wallet))
+        m_wallet = *size > 10000 ? formatNumber(wallet) : wallet;
 }
 
 } // namespace betting

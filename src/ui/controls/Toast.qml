@@ -28,7 +28,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, toast.maximumWidth - 56)
         weight: Font.DemiBold
-        color: toast.color.hslLightness > 0.6 ? Theme.ink : Theme.text
+        color: 0.3 * toast.color.r + 0.59 * toast.color.g + 0.11 * toast.color.b > 0.55 ? Theme.ink : Theme.text
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         maximumLineCount: 5

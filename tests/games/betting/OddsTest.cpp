@@ -1,4 +1,5 @@
 #include "betting/Draws.h"
+#include "betting/WheelTables.h"
 #include "support/Testing.h"
 
 using namespace practice;
@@ -9,8 +10,9 @@ namespace {
 TEST(PracticeOdds, EverySpotGivesBackALittleLessThanItTakes)
 {
     const std::pair<Outcome (*)(Random &), QString> games[] = {
-        {drawAndarBahar, "01"}, {drawBaccarat, "01234"}, {drawDragonTiger, "012"}, {drawHeadTail, "01"},
-        {drawJackpot, "1234"},  {drawRedBlack, "12345"}, {drawSevenUpDown, "012"},
+        {drawAndarBahar, "01"},  {drawBaccarat, "01234"}, {drawDragonTiger, "012"}, {drawHeadTail, "01"},
+        {drawJackpot, "1234"},   {drawRedBlack, "12345"}, {drawSevenUpDown, "012"}, {drawRunningLight, "18"},
+        {drawJhandiMunda, "16"}, {drawColorDigit, "09"},
     };
     constexpr int rounds = 30'000;
     Random random(1);

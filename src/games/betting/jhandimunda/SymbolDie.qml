@@ -1,0 +1,13 @@
+// A die with a symbol in place of pips.
+import QtQuick
+import Gamehall.Ui
+
+Die {
+    property alias emoji: symbol.text
+
+    width: 56
+    height: width
+    value: 0
+
+    Emoji { id: symbol; anchors { centerIn: parent; verticalCenterOffset: -1 } size: Math.round(parent.width * 0.68) }
+}

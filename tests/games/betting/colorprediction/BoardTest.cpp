@@ -1,0 +1,160 @@
+#include "app/Toaster.h"
+#include "games/betting/BettingKit.h"
+#include "games/betting/colorprediction/CPV_Socket_Manager.h"
+
+using namespace testing;
+using colorprediction::CPV_Socket_Manager;
+using colorprediction::HistoryRow;
+
+namespace {
+
+struct ColorBoard : Test, ScriptedTable<CPV_Socket_Manager> {
+    ColorBoard() : ScriptedTable("ColorVerticle", "color_prediction")
+    {
+        network.answer("api/ColorPrediction/place_bet", R"({"code":200,"wallet":"9900"})");
+    }
+
+    void openRound()
+    {
+        status({});
+        timer("9");
+    }
+
+    void confirm(const QString &spot)
+    {
+        game.placeBet(spot);
+        game.confirm();
+        settle();
+    }
+
+    void switchToOneMinute()
+    {
+        game.changeTime(1);
+        event = "color_prediction_1min";
+        settle();
+    }
+};
+
+TEST(ColorBoardPlayed, InAllThreeLengthsToAWalletThatAddsUp)
+{
+    Rig rig;
+    rig.play("tap tile.27\nscene ColorVerticle");
+    EXPECT_EQ(rig.device.orientation, Device::Orientation::Portrait);
+    const auto &board = rig.controller<CPV_Socket_Manager>();
+    for (const auto &[mode, label] :
+         {std::pair<QString, QString>{"5", "15_Sec"}, {"1", "1_Min"}, {"3", "3_Min"}}) {
+        const double before = rig.player().wallet();
+        rig.play("tap mode." + mode + "\nexpect " + label + "\nexpect Place your bets");
+        rig.play("tap spot.15\nwait 0.4\ntap chip.50\ntap bet.plus\ntap bet.plus\ntap bet.minus\n"
+                 "expect Total Contact money is: 100\nshot board-panel\ntap bet.confirm\nwait 0.2\n"
+                 "tap spot.7\nwait 0.4\ntap bet.confirm\nwait 0.2\nshot board-betting");
+        ASSERT_EQ(rig.player().wallet(), before - 200);
+
+        rig.waitUntil([&] { return !board.winner().isEmpty(); }, 200s);
+        rig.play("shot board-reveal");
+        const int digit = board.winner().toInt();
+        const int won = (digit > 5 ? 240 : 0) + (digit == 7 ? 950 : 0);
+        rig.play(won > 0 ? "expect congratulation!! You Won " + QString::number(won)
+                         : "expect Better Luck Next Time, You Lost 200");
+        rig.play("tap history.my\nwait 0.5\nexpect 1042\nshot board-result-" + mode + "\ntap history.game");
+        EXPECT_EQ(board.wallet(), walletForm(practice::money(before - 200 + won)));
+    }
+    rig.play("tap leave\nscene ZUQHomePage");
+    EXPECT_EQ(rig.device.orientation, Device::Orientation::Landscape);
+}
+
+TEST_F(ColorBoard, OpensAtTheFirstTimerAfterAStatus)
+{
+    timer("9");
+    game.placeBet("3");
+    EXPECT_EQ(game.betType(), "");
+    EXPECT_THAT(toasts, ElementsAre("Please wait for the round to start"));
+    EXPECT_EQ(services().toaster.color().name(), "#808080");
+
+    status({});
+    network.push("/color_prediction", "color_prediction_3min_timer", "1");
+    settle();
+    game.changeTime(5);
+    EXPECT_EQ(game.gameId(), "Game ID: 77");
+    EXPECT_EQ(game.timerText(), "1");
+    wait(1s);
+    EXPECT_EQ(game.timerText(), "0");
+}
+
+TEST_F(ColorBoard, MarksBookedStakesAndThoseOfAStatus)
+{
+    openRound();
+    game.minus();
+    game.plus();
+    confirm("15");
+    confirm("15");
+    const auto post = network.posts("api/ColorPrediction/place_bet").value(0);
+    EXPECT_EQ(post.host, "socket.test");
+    EXPECT_EQ(post.form, "user_id=1042&token=test-token&game_id=77&bet=15&amount=20");
+
+    network.fail("api/ColorPrediction/place_bet");
+    confirm("3");
+    EXPECT_EQ(game.betType(), "3");
+    network.answer("api/ColorPrediction/place_bet", R"({"code":406,"wallet":"1"})");
+    confirm("3");
+    EXPECT_EQ(game.betType(), "");
+    EXPECT_EQ(game.wallet(), "9900");
+
+    status({.members = {{"my_bet_small", 50}, {"my_bet_12", 10}, {"my_bet_big", 0}}});
+    EXPECT_EQ(game.markers(), (QVariantMap{{"12", 10}, {"15", 40}, {"16", 50}}));
+    game.placeBet("3");
+    status({.status = "1", .winning = "?"});
+    EXPECT_EQ(game.betType(), "");
+    wait(3s);
+    EXPECT_THAT(game.markers(), IsEmpty());
+    EXPECT_EQ(network.posts("api/ColorPrediction/GameHistory").size(), 2);
+}
+
+TEST_F(ColorBoard, AChangeOfModeKeepsTheOldRoundApartFromTheNew)
+{
+    network.answer("api/ColorPrediction/place_bet", R"({"code":200,"wallet":"9990"})", 1s);
+    network.answer("api/ColorPrediction/get_result", R"({"code":102,"win_amount":12.5})");
+    network.answer("api/ColorPrediction1Min/place_bet", R"({"code":200})");
+    openRound();
+    confirm("4");
+    status({.status = "1", .winning = "4"});
+    switchToOneMinute();
+    EXPECT_EQ(game.winner(), "");
+    EXPECT_EQ(network.emits("color_prediction_1min_timer").value(0).nsp, "/color_prediction_1min");
+
+    openRound();
+    confirm("6");
+    wait(1s);
+    EXPECT_EQ(game.wallet(), "9990");
+    wait(2s);
+    EXPECT_EQ(game.markers(), (QVariantMap{{"6", 10}}));
+    EXPECT_FALSE(game.waitingBanner());
+    EXPECT_THAT(toasts, ElementsAre("congratulation!! You Won 12.5"));
+    EXPECT_THAT(network.posts("api/ColorPrediction1Min/get_result"), IsEmpty());
+}
+
+TEST_F(ColorBoard, HistoriesShowElevenRowsOfTheLastRequest)
+{
+    QJsonArray rounds;
+    for (int i = 0; i < 20; ++i)
+        rounds.append(QJsonObject{{"id", 900 + i}, {"winning", i}});
+    network.answer("api/ColorPrediction/GameHistory", toJsonText(QJsonObject{{"last_winning", rounds}}), 1s);
+    auto &history = *game.history();
+    history.clickedGameHistory();
+    wait(1100ms);
+    ASSERT_EQ(history.listRows().size(), 11);
+    EXPECT_EQ(history.listRows()[0], (HistoryRow{{"900", "0", "Small"}, {"12", "11"}}));
+    EXPECT_EQ(history.listRows()[5], (HistoryRow{{"905", "5", "Small"}, {"10", "11"}}));
+    EXPECT_EQ(history.listRows()[6], (HistoryRow{{"906", "6", "Big"}, {"12"}}));
+
+    network.answer(
+        "api/ColorPrediction1Min/myHistory",
+        R"({"game_data":[{"user_id":"1042","color_prediction_id":"8","bet":"16","amount":"5","user_amount":"9"}]})");
+    history.clickedGameHistory();
+    history.clickedMyHistory();
+    switchToOneMinute();
+    wait(2s);
+    EXPECT_THAT(history.listRows(), ElementsAre(HistoryRow{{"1042", "8", "Small", "9"}}));
+}
+
+} // namespace
