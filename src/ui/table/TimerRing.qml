@@ -29,7 +29,7 @@ Item {
         anchors { fill: parent; margins: ring.thickness + 2 }
         horizontalAlignment: Text.AlignHCenter
         text: ring.text
-        size: Math.max(1, ring.width * 0.42)
+        size: Math.max(1, ring.width * (text.length > 2 ? 0.32 : 0.42))
         fontSizeMode: Text.HorizontalFit
         weight: Font.ExtraBold
     }

@@ -59,6 +59,8 @@ void WheelFace::paint(QPainter &painter) const
         painter.save();
         if (const QString name = betName(code); name == code) {
             painter.fillPath(lettering(name, {-7, -43, 14, 14}, 12), Qt::white);
+            if (name == "6" || name == "9") // upside down, each would pass for the other
+                painter.fillRect(QRectF(-3, -30.2, 6, 1), Qt::white);
         } else {
             painter.rotate(-90);
             painter.fillPath(lettering(name.toUpper(), {20, -4, 23, 8}, 6), Qt::white);

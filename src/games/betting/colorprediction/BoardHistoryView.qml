@@ -48,7 +48,7 @@ Item {
             anchors { fill: parent; margins: 3 }
 
             Cells {
-                texts: view.history.showsRounds ? ["Game ID", "Number", "Size", "Color"] : ["User ID", "Game ID", "Bet", "Won"]
+                texts: view.history.showsRounds ? ["Game ID", "Number", "Size", "Color"] : ["User ID", "Game ID", "Bet", "Amount"]
                 color: Theme.gold
             }
             Repeater {

@@ -100,11 +100,10 @@ Item {
 
                 objectName: "spot." + code
                 x: 30 + index % 5 * 131; y: index < 5 ? 16 : 128; width: 96; height: 96
-                opacity: won || view.controller.winner === "" ? 1 : 0.45
                 onClicked: view.controller.placeBet(code)
 
                 Glow { anchors { fill: parent; margins: -44 } visible: digit.won; color: Theme.goldLight }
-                ColorBall { anchors.fill: parent; code: digit.code; onBoard: true }
+                ColorBall { anchors.fill: parent; code: digit.code; onBoard: true; opacity: digit.won || view.controller.winner === "" ? 1 : 0.45 }
                 Marker { stake: view.controller.markers[digit.code] }
                 Pill { anchors.horizontalCenter: parent.horizontalCenter; y: 80; visible: digit.won; text: "★ WIN"; color: Theme.gold }
             }

@@ -31,7 +31,7 @@ BettingTable {
                 color: view.runners[index].color
                 headroom: 68
 
-                Glow { x: 4; y: 14; width: 146; height: 110; color: Theme.alpha("white", view.lit === spot.index ? 0.9 : 0.22) }
+                Glow { x: 4; y: 14; width: 146; height: 110; color: Theme.alpha(Theme.text, view.lit === spot.index ? 0.9 : 0.22) }
                 Loader {
                     readonly property var runner: view.runners[spot.index]
 
