@@ -45,6 +45,15 @@ protected:
         ui().waitUntil([&] { return table().game()->drawHint(); }, "the turn did not come", 60s);
     }
 
+    // The server throws the drawn card away for the player, and the hand follows.
+    void awaitTimeOut()
+    {
+        ui().waitUntil([&] { return table().game()->hand().size() == 14; }, "no card drawn", 2s);
+        const auto drops = network.emits("drop-card").size();
+        ui().waitUntil([&] { return table().game()->hand().size() == 13; }, "no time-out", 31s);
+        EXPECT_EQ(network.emits("drop-card").size(), drops);
+    }
+
     void awaitBoard()
     {
         ui().waitUntil([&] { return table().boardShown(); }, "no result board", 900s);
@@ -54,8 +63,13 @@ protected:
     void drawAndMeld()
     {
         awaitTurn();
-        play(R"(tap deck.closed
-                drag card.bpq card.bpj
+        play("tap deck.closed");
+        meld();
+    }
+
+    void meld()
+    {
+        play(R"(drag card.bpq card.bpj
                 drag card.bl5 card.rs8
                 drag card.rpk group.new)");
         EXPECT_EQ(hand(), "rp2 rp3 rp4 | bl7 bl8 bl9 | rs8 bl5 rs10 | bp10 bpj bpq bpk | rpk");
@@ -195,9 +209,10 @@ TEST_F(Play, ADealMatchToItsFinalBoard)
             tap finish.yes
             expect Wrong Declare, Please declare ony
             wait 0.6
-            shot rummy-wrong-declare
-            tap drop
-            expect New game starts in 13!)");
+            shot rummy-wrong-declare)");
+    awaitTimeOut();
+    awaitTurn();
+    play("tap drop\nexpect New game starts in 13!");
     EXPECT_EQ(ownRow().score, "40");
     EXPECT_EQ(player().wallet(), 9990);
 
@@ -218,7 +233,22 @@ TEST_F(Play, APoolIsWonWhenTheRivalPassesAHundred)
 {
     play("pointer touch");
     sitDown("Join_Table(Pool)", 2);
-    declare();
+    awaitTurn();
+    play(R"(tap deck.closed
+            drag card.rpk desk.finish
+            tap finish.yes
+            expect Wrong Declare, Please declare only after all the groups are valid)");
+    EXPECT_EQ(network.emits("drop-card").size(), 0);
+    meld();
+    play("drag card.rpk desk.finish\ntap finish.yes");
+    awaitBoard();
+    play("expect New game starts in");
+
+    awaitTurn();
+    play("tap deck.closed");
+    awaitTimeOut();
+    drop();
+    EXPECT_EQ(ownRow().score, "40");
     play("expect New game starts in");
     declare();
     play("expect Congratulations!! You Won the Game");
