@@ -17,6 +17,8 @@ struct Variant {
     QString refusal; // where a 406 shows
     bool reconnects = false;
     bool sounds = false;
+    QString timerArgument;          // the timer request's, if not the event's own name
+    bool opensAfterCleanUp = false; // a timer event in mid-reveal leaves betting shut
 };
 
 const Variant variants[] = {
@@ -28,6 +30,10 @@ const Variant variants[] = {
     {"JackPotTeenPatti", "jackpot", "api/jackpot/place_bet", "api/jackpot/get_result", 1, false, true, "toast", false, false},
     {"DNT", "dragon_tiger", "api/DragonTiger/place_bet", "api/DragonTiger/get_result", 2, true, false, "notice", false, true},
     {"RedBlack", "red_black", "api/RedBlack/place_bet", "api/RedBlack/get_result", 2, false, false, "low balance", true, false},
+    {"Animal Roullete", "animal_roulette", "api/AnimalRoulette/place_bet", "api/AnimalRoulette/get_result", 2, false, false, "low balance", true, false, "animal_roulette_timer", true},
+    {"CarRoullete", "car_roulette", "api/CarRoulette/place_bet", "api/CarRoulette/get_result", 2, false, false, "low balance", true, false, "animal_roulette_timer", true},
+    {"JhundiMunda", "jhandi_munda", "api/JhandiMunda/place_bet", "api/JhandiMunda/get_result", 2, false, true, "", false, false},
+    {"Color_Prediction", "color_prediction", "api/ColorPrediction/place_bet", "api/ColorPrediction/get_result", 1, false, true, "", false, false},
     // clang-format on
 };
 
@@ -120,13 +126,19 @@ TEST_P(EveryGame, ARoundEndsOnceAndUnderItsOwnId)
     wait(12s);
     EXPECT_THAT(resultsAskedFor(), ElementsAre("77"));
     ASSERT_EQ(network.emits(variant.event + "_timer").size(), variant.timerRequests);
+    const QString argument =
+        variant.timerArgument.isEmpty() ? variant.event + "_timer" : variant.timerArgument;
     for (const auto &request : network.emits(variant.event + "_timer"))
-        EXPECT_TRUE(request.data.contains(variant.event.toUtf8() + "_timer"));
+        EXPECT_TRUE(request.data.contains(argument.toUtf8()));
     EXPECT_EQ(audio.timesHeard.value(Clip::RoundLost), variant.sounds ? 1 : 0);
 
     close("78");
     timer("1");
     status({.id = "79"});
+    if (variant.opensAfterCleanUp) {
+        wait(12s);
+        timer("1");
+    }
     bet(50, "1");
     close("78");
     wait(12s);
