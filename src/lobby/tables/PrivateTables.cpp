@@ -86,8 +86,14 @@ Routine PrivateTableHandler::create()
 Routine PrivateTableHandler::join(QString code)
 {
     const auto reply = co_await postCode("api/rummy/join_table", code);
-    if (enterUnlessRefused(reply, rummyScene) && reply->integer("code") == ReplyCode::Ok)
-        services().handOffs.rummy.bootValue = firstSeat(*reply).text("boot_value");
+    if (!enterUnlessRefused(reply, rummyScene))
+        co_return;
+    const Json seat = firstSeat(*reply);
+    // The invitation names the table that was joined, not one this player made earlier.
+    const QString tableId = seat.text("table_id");
+    services().handOffs.rummy.tableCode = tableId.isEmpty() ? code.trimmed() : tableId;
+    if (reply->integer("code") == ReplyCode::Ok)
+        services().handOffs.rummy.bootValue = seat.text("boot_value");
 }
 
 TeenPattiPrivateHandler::TeenPattiPrivateHandler(const Services &services)

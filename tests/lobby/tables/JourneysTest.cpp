@@ -1,5 +1,7 @@
 #include "support/Testing.h"
 
+#include <QUrlQuery>
+
 // From the home page through the real views to a seat at the practice server's tables.
 namespace {
 
@@ -88,6 +90,17 @@ TEST(PrivateJourneys, OnlyAKnownCodeLeadsToATable)
         rig.play("type private.code 777\ntap private.join\nscene " + table + "\nexpect Asha\nshot joined-" +
                  table);
     }
+    // A friend who joined passes on the code of the table they sit at.
+    Rig rig;
+    rig.play(
+        "tap tile.8\ntap private\ntap private.create\nscene Rummy_13_Private\ntap leave\nscene ZUQHomePage");
+    rig.play("tap tile.8\ntap private\ntype private.code 777\ntap private.join\nscene Rummy_13_Private");
+    rig.play("expect Asha\ntap invite");
+    const QString joined =
+        QUrlQuery(rig.network.posts("api/rummy/status").last().form).queryItemValue("table_id");
+    ASSERT_FALSE(joined.isEmpty());
+    EXPECT_THAT(rig.device.shared, testing::ElementsAre("Check out this awesome app! " + joined +
+                                                        "/nPlease download the game Via: http://api.test/"));
 }
 
 TEST(PrivateJourneys, ACustomTablePlaysForTheBootOnTheSlider)

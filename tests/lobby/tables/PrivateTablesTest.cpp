@@ -54,8 +54,8 @@ TEST_F(PrivateTablesTest, EachReplyCodeLeadsWhereItShould)
     } cases[] = {
         {privateRummyPanel, "api/rummy/get_private_table", 200, rummy, "Boot Value: 37|123|earlier|1"},
         {privateRummyPanel, "api/rummy/get_private_table", 406, list, "Boot Value: 37|earlier|earlier|1"},
-        {privateRummyPanel, "api/rummy/join_table", 200, rummy, "80|earlier|earlier|1"},
-        {privateRummyPanel, "api/rummy/join_table", 406, rummy, "earlier|earlier|earlier|1"},
+        {privateRummyPanel, "api/rummy/join_table", 200, rummy, "80|123|earlier|1"},
+        {privateRummyPanel, "api/rummy/join_table", 406, rummy, "earlier|1&2|earlier|1"},
         {privateRummyPanel, "api/rummy/join_table", 411, list, "earlier|earlier|earlier|1"},
         {privateTeenPattiPanel, "api/game/get_private_table", 200, teenPatti,
          "earlier|earlier|Boot Amount: 37|456"},
@@ -68,11 +68,14 @@ TEST_F(PrivateTablesTest, EachReplyCodeLeadsWhereItShould)
          "Boot Value: 37|earlier|earlier|1"},
         {customTeenPattiPanel, "api/game/get_customise_table", 404, list, "Boot Value: 37|earlier|earlier|1"},
     };
+    // A refused join carries no seats.
     const QString reply =
         R"({"code":%1,"message":"No","table_id":456,"table_data":[{"table_id":"123","boot_value":"80"}]})";
+    const QString seatless = R"({"code":%1,"message":"No"})";
     for (const auto &expected : cases) {
         SCOPED_TRACE(expected.path.toStdString() + ' ' + std::to_string(expected.code));
-        rig.network.answer(expected.path, reply.arg(expected.code).toUtf8());
+        const bool refusedJoin = expected.path == "api/rummy/join_table" && expected.code != 200;
+        rig.network.answer(expected.path, (refusedJoin ? seatless : reply).arg(expected.code).toUtf8());
         auto &panel = open(expected.panel);
         panel.setBoot(37);
         const bool joining = expected.path.endsWith("join_table");
