@@ -49,6 +49,8 @@ Cloth {
 
             x: (place.x + place.width / 2) * (1 - slid) + cloth.collectPosition.x * slid
             y: (place.y + place.height / 2) * (1 - slid) + cloth.collectPosition.y * slid
+            // Gone before it reaches the chip tray, which lies over the table's near edge.
+            opacity: 1 - slid
             active: chip > 0
             sourceComponent: Stack {
                 chip: slot.chip

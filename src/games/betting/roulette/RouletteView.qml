@@ -54,7 +54,8 @@ Item {
         }
         ResultView { x: 850; y: 84; result: view.table.result }
     }
-    RoundBanner { anchors.horizontalCenter: parent.horizontalCenter; y: 274; controller: view.controller }
+    // Narrow enough to leave the number that came up beside it.
+    RoundBanner { anchors.horizontalCenter: parent.horizontalCenter; y: 274; width: 420; controller: view.controller }
     PlayerSeat { x: Theme.margin; y: 636; table: view }
     Plate {
         x: 281

@@ -51,6 +51,8 @@ Item {
             width: 226
             height: 146
             radius: 16
+            // The close-up on the wheel would show it cut by the player's seat.
+            opacity: 1 - view.camera.closeUp
             color: Qt.tint("#50001E12", Theme.alpha(Theme.text, view.table.limitFlash))
             border { color: Theme.gold; width: 2.5 }
 
