@@ -1,6 +1,7 @@
 #include "app/SpriteManager.h"
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Worker.h"
 
 #include <QBuffer>
@@ -18,6 +19,8 @@ Routine SpriteManager::downloadAndStoreSprite(QUrl url)
         co_return;
     if (std::ranges::count(m_sprites, url, &SpriteEntry::url) == 0)
         m_sprites.append({url, sprite});
+    else
+        Log::check("Already cached, only the file is written again: " + url.path());
 
     co_await offThread([sprite, path = cacheFile(url)] {
         QBuffer png;

@@ -1,6 +1,7 @@
 #include "app/InternetCheck.h"
 #include "app/Router.h"
 #include "lobby/HomePageAPIManager.h"
+#include "platform/Files.h"
 #include "support/Testing.h"
 
 #include <QDir>
@@ -208,6 +209,21 @@ TEST_F(Login, UnreachableServerKeepsTheStoredLogin)
     rig.wait(3s);
     EXPECT_TRUE(lobby().loggedIn());
     EXPECT_EQ(stored().text("Mytoken"), "test-token");
+}
+
+TEST_F(Login, DamagedPreferencesGiveTheLoginPanel)
+{
+    logIn();
+    const QString path = rig.dataDir.filePath("preferences.json");
+    QByteArray damaged = readFile(path);
+    damaged.truncate(damaged.indexOf("Mymobile") + 12); // as if the disk filled up mid-write
+    writePrivateFile(path, damaged);
+
+    rig.restart();
+    rig.play("expect Welcome back\nreject Practice Player");
+    EXPECT_FALSE(lobby().loggedIn());
+    logIn();
+    EXPECT_EQ(Preferences(path).text("Mymobile"), "9000000001");
 }
 
 TEST_F(Login, LateProfileReplyDoesNotUndoALogout)
