@@ -22,7 +22,7 @@ FileDialog {
     property url chosen
     signal done
 
-    title: "Choose a picture"
+    title: "Select an image"
     nameFilters: ["Pictures (*.png *.jpg *.jpeg *.gif *.bmp)"]
     onAccepted: { chosen = selectedFile; done() }
     onRejected: done()
