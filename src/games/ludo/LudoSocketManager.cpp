@@ -5,6 +5,24 @@
 
 namespace ludo {
 
+namespace {
+
+// The server names the winner only. The others are placed by how far they got: tokens home, then squares
+// walked.
+std::pair<int, int> progressOf(const std::optional<Colour> &colour, const QList<GotiCount> &steps)
+{
+    std::pair<int, int> progress;
+    for (const auto &[token, count] : steps) {
+        if (colour == colourOf(token)) {
+            progress.first += count == centreCount;
+            progress.second += count;
+        }
+    }
+    return progress;
+}
+
+} // namespace
+
 LudoSocketManager::LudoSocketManager(const Services &services) : TableClient(services)
 {
     m_link.socket().on("my-card", [this](const QString &) { setUpSeats(); });
@@ -43,17 +61,30 @@ void LudoSocketManager::setUpSeats()
 
 void LudoSocketManager::showWinner()
 {
-    QList<PlayerCard> losers;
+    const auto colourOfUser = [this](const QString &userId) -> std::optional<Colour> {
+        const auto seat = std::ranges::find(m_gameData.tableUsers, userId, &table::TableUser::userId);
+        const auto index = seat - m_gameData.tableUsers.begin();
+        if (seat == m_gameData.tableUsers.end() || index >= std::ssize(seatColours))
+            return std::nullopt;
+        return seatColours[index];
+    };
+    QList<std::pair<std::pair<int, int>, PlayerCard>> losers;
     for (const table::TableUser &user : m_gameData.gameUsers) {
         const PlayerCard card = cardOf(user);
         if (user.userId == m_gameData.winnerUserId) {
             m_winnerName = card.name;
             m_winnerPicture = card.picture;
         } else {
-            losers.append(card);
+            losers.append({progressOf(colourOfUser(user.userId), m_gameData.allSteps), card});
         }
     }
-    m_losers.assign(losers);
+    std::ranges::stable_sort(losers, std::greater(), [](const auto &loser) { return loser.first; });
+    QList<PlayerCard> places;
+    for (auto &[progress, card] : losers) {
+        card.place = std::array{"Second", "Third", "Fourth"}.at(std::min<qsizetype>(places.size(), 2));
+        places.append(card);
+    }
+    m_losers.assign(places);
 
     const bool won = m_gameData.winnerUserId == session().id;
     if (!*m_ended)

@@ -13,11 +13,13 @@ struct PlayerCard {
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QUrl picture MEMBER picture)
     Q_PROPERTY(bool present MEMBER present)
+    Q_PROPERTY(QString place MEMBER place)
 
 public:
     QString name;
     QUrl picture;
     bool present = false;
+    QString place; // on the winner panel
 
     bool operator==(const PlayerCard &) const = default;
 };

@@ -13,6 +13,7 @@ Dialog {
 
         required property string name
         required property url picture
+        required property string place
         property bool won: false
 
         width: parent.width
@@ -31,7 +32,7 @@ Dialog {
         }
         Pill {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-            text: standing.won ? "Winner" : "Second"
+            text: standing.place
             size: Theme.fontBody
             color: standing.won ? Theme.gold : Theme.glass
         }
@@ -48,7 +49,13 @@ Dialog {
         spacing: Theme.gap
 
         Trophy {}
-        Standing { visible: name !== ""; name: panel.table.winnerName; picture: panel.table.winnerPicture; won: true }
+        Standing {
+            visible: name !== ""
+            name: panel.table.winnerName
+            picture: panel.table.winnerPicture
+            place: "Winner"
+            won: true
+        }
         Repeater {
             model: panel.table.losers
 

@@ -135,6 +135,7 @@ TEST_P(LocalLudoSeeds, RandomTapsAlwaysReachAWinner)
                 table.tapToken(tokenName(4 * table.turn() + finger.range(0, 4)));
             rig.clock.advance(Seconds(finger.real(0, 8)));
             ASSERT_EQ(accountedFor(board), 16) << "seed " << seed;
+            ASSERT_THAT(misplacedPieces(*table.game()), IsEmpty()) << "seed " << seed;
         }
         for (const Colour colour : colours)
             ASSERT_EQ(board.completeCount(colour) == 4, colourWord(colour) == table.winnerName());

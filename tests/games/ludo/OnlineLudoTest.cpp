@@ -240,14 +240,63 @@ TEST_F(OnlineLudo, TheBoardMatchesTheServerAfterNonsenseAndAfterALostLink)
     EXPECT_EQ(count("Yellow2"), 40);
 }
 
-TEST_F(OnlineLudo, TheWinnerPanelHasARowForEveryone)
+TEST_F(OnlineLudo, AnyRunOfStatesEndsWithTheBoardThatTheServerHas)
 {
     start();
+    Random server(8);
+    const QStringList names{"Blue1", "Blue2", "Red1", "Red3", "Yellow2", "Green4", "Purple1", "Blue", ""};
+    const QStringList users{"7", "8", "1042", "nobody", ""};
+    for (int round = 0; round < 300; ++round) {
+        counts[server.pick(names)] = server.range(-2, 60);
+        if (server.chance(0.3))
+            counts.remove(server.pick(names));
+        chaal = server.pick(users);
+        switch (server.range(0, 5)) {
+        case 0:
+            log({{"user_id", server.pick(users)},
+                 {"action", "2"},
+                 {"step", QString::number(server.range(0, 8))}});
+            break;
+        case 1:
+            log({{"action", "3"},
+                 {"card", server.pick(names)},
+                 {"step_no", QString::number(server.range(-1, 60))}});
+            break;
+        case 2:
+            state({{"game_log", QJsonArray()}});
+            break;
+        case 3:
+            push(server.pick(QStringList{"dice", "chaal"}), server.chance(0.5) ? R"({"code":200})" : "{}");
+            break;
+        default:
+            state();
+        }
+        table().turns()->tapToken(server.pick(names));
+        table().turns()->throwDice();
+        rig.wait(Seconds(server.real(0, 2)));
+        for (Token token = 0; token < tokenCount; ++token)
+            ASSERT_THAT(game().board().count(token), AllOf(Ge(0), Le(57))) << round;
+    }
+
+    counts.clear();
+    for (Token token = 0; token < tokenCount; ++token)
+        counts[tokenName(token)] = server.range(0, 58);
+    state();
+    rig.wait(10s);
+    for (Token token = 0; token < tokenCount; ++token)
+        EXPECT_EQ(game().board().count(token), counts[tokenName(token)]) << tokenName(token).toStdString();
+    EXPECT_THAT(misplacedPieces(game()), IsEmpty());
+}
+
+TEST_F(OnlineLudo, TheWinnerPanelHasARowForEveryonePlacedByHowFarTheyGot)
+{
+    start();
+    counts = {{"Yellow1", 57}, {"Blue1", 30}, {"Blue2", 9}, {"Red1", 57}};
     state({{"game_status", 2}, {"winner_user_id", "8"}});
-    EXPECT_THAT(rig.ui().texts(), IsSupersetOf({"Winner", "Second", "Second"}));
+    EXPECT_THAT(rig.ui().texts(), IsSupersetOf({"Winner", "N8", "Second", "N1042", "Third", "N7"}));
     EXPECT_EQ(table().winnerName(), "N8");
-    EXPECT_THAT(table().losersRows(), ElementsAre(testing::Field(&PlayerCard::name, "N7"),
-                                                  testing::Field(&PlayerCard::name, "N1042")));
+    EXPECT_THAT(table().losersRows(), ElementsAre(testing::Field(&PlayerCard::name, "N1042"),
+                                                  testing::Field(&PlayerCard::name, "N7")));
     rig.play("tap winner.leave\nscene ZUQHomePage");
     EXPECT_THAT(sent("leave-table"), IsEmpty());
 }
