@@ -131,10 +131,14 @@ TEST_F(OnlineLudo, TheDiceIsFreeAgainAfterARefusalAnAnswerOrATimeOut)
     push("dice", R"({"code":200})");
     thrown("1042", 6);
     EXPECT_FALSE(isFree());
-    state({{"chaal", "7"}});
+    // The server ends the turn on its own timer; the next throw is shown all the same.
+    chaal = "7";
+    thrown("7", 4);
+    EXPECT_EQ(game().faces()[Blue], 4);
+    EXPECT_FALSE(game().choosing());
+    chaal = "1042";
     state();
     EXPECT_TRUE(isFree());
-    EXPECT_FALSE(game().choosing());
 }
 
 TEST_F(OnlineLudo, ATapReportsTheTokenAndItsCapture)
