@@ -363,6 +363,35 @@ TEST_P(OnlineLudoPlayed, FromItsTileToAWalletThatAddsUp)
 
 INSTANTIATE_TEST_SUITE_P(Players, OnlineLudoPlayed, Values(2, 3, 4));
 
+TEST(OnlineLudoReferee, RefusesWhatTheRulesForbidAndTakesALegalMove)
+{
+    Rig rig;
+    joinFromTheTile(rig, 2);
+    auto &table = rig.controller<LudoSocketManager>();
+    OnlineTurns &turns = *table.turns();
+    rig.waitUntil([&] {
+        if (turns.isChaal() && !turns.isDiceThrow() && turns.acting() < 0)
+            rig.ui().tap("dice");
+        rig.wait(500ms);
+        return turns.game()->choosing();
+    });
+    QList<std::pair<int, QString>> answers;
+    table.link()->socket().on("chaal", [&](const QString &text) {
+        const Json answer = Json::parse(text).value_or(Json());
+        answers.append({answer.integer("code"), answer.text("message")});
+    });
+
+    // A capture of nobody, the other colour's token, and a pass while a token can move.
+    const QString token = suggestedPiece(*turns.game());
+    for (const auto &[card, cut] : {std::pair(token, QString("Green4")), {"Yellow1", ""}, {"", ""}})
+        table.link()->send("chaal", {{"card", card}, {"cut_card", cut}});
+    rig.settle();
+    rig.ui().tap("token." + token);
+    rig.settle();
+    const std::pair refused(406, QString("Invalid Move"));
+    EXPECT_THAT(answers, ElementsAre(refused, refused, refused, Pair(200, _)));
+}
+
 TEST(OnlineLudoLeft, ByChoiceOrByLettingTheTurnsRunOut)
 {
     Rig rig;
