@@ -105,6 +105,15 @@ TEST(Audio, SwitchesSurviveARestart)
     rig.services().audio.playButtonSound();
     rig.services().audio.play(AudioSource::Bet, Clip::Coin);
     EXPECT_TRUE(rig.audio.timesHeard.isEmpty());
+    EXPECT_FALSE(rig.audio.playing.contains(AudioSource::Music));
+
+    // Silent effects do not silence the music.
+    rig.services().audio.toggleMusic(false);
+    rig.audio = {};
+    rig.restart();
+    rig.wait(3s);
+    EXPECT_EQ(rig.audio.playing.value(AudioSource::Music, Clip::Button), Clip::LobbyMusic);
+    EXPECT_EQ(rig.audio.volumes[AudioSource::Music], 0.2);
 }
 
 TEST(OwnPicture, ABudgetOfOneLetsTwoDownloadsThrough)
