@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-Rig::Rig(Options options) : Sandbox(options.seed)
+Rig::Rig(Options options) : Sandbox(options.seed), m_screen(options.screen)
 {
     if (options.games)
         practice::serveGames(server);
@@ -58,7 +58,8 @@ void Rig::waitUntil(const std::function<bool()> &done, Seconds limit)
 Driver &Rig::ui()
 {
     if (!m_driver)
-        m_driver = std::make_unique<Driver>(services(), [this](Seconds duration) { passTime(duration); });
+        m_driver = std::make_unique<Driver>(
+            services(), [this](Seconds duration) { passTime(duration); }, m_screen);
     return *m_driver;
 }
 

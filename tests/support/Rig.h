@@ -13,6 +13,7 @@ public:
         bool games = true;    // false: only login, profile and pictures; the test plays the game's server
         bool loggedIn = true; // starts on the home page, past the splash
         quint64 seed = 1;
+        QSize screen{1280, 720}; // of the window, once there is one
     };
 
     Rig() : Rig(Options()) {}
@@ -75,6 +76,7 @@ private:
         return controller<C>();
     }
 
+    QSize m_screen;
     std::unique_ptr<App> m_app;
     std::unique_ptr<Driver> m_driver;
 };

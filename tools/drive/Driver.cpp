@@ -51,8 +51,8 @@ QStringList takeQmlWarnings()
 
 } // namespace
 
-Driver::Driver(const Services &services, std::function<void(Seconds)> passTime)
-    : m_services(services), m_passTime(std::move(passTime))
+Driver::Driver(const Services &services, std::function<void(Seconds)> passTime, QSize size)
+    : m_services(services), m_passTime(std::move(passTime)), m_size(size)
 {
     qInstallMessageHandler(noteQmlWarning);
     takeQmlWarnings();
@@ -61,6 +61,8 @@ Driver::Driver(const Services &services, std::function<void(Seconds)> passTime)
     m_stage = std::make_unique<Stage>(services, QQmlComponent::PreferSynchronous);
 
     window().installEventFilter(this);
+    // A display shared by many runs can be slow to grow a window that is already up.
+    window().resize(m_size);
     window().show();
     if (!QTest::qWaitForWindowExposed(&window(), 60'000))
         fail("the window did not appear");

@@ -15,7 +15,8 @@ public:
     };
 
     // With `passTime` the app is on a manual clock: QML animations follow it, and only `shot` draws.
-    explicit Driver(const Services &services, std::function<void(Seconds)> passTime = {});
+    explicit Driver(const Services &services, std::function<void(Seconds)> passTime = {},
+                    QSize size = {1280, 720});
     ~Driver() override;
 
     // One line of a script. Returns what it prints.
@@ -58,7 +59,7 @@ private:
     std::unique_ptr<QAnimationDriver> m_animations;
     std::unique_ptr<Stage> m_stage;
     QPointingDevice *m_finger = nullptr;
-    QSize m_size{1280, 720};
+    QSize m_size;
 };
 
 // Call first in main(). Without a display, starts the program again under Xvfb.

@@ -121,3 +121,17 @@ inline void playRound(Rig &rig, const Visit &visit)
                   10s);
     EXPECT_TRUE(rig.ui().shows(round.wallet()));
 }
+
+// The same round on a long phone and on a tablet, each against a server of its own. The screenshots are
+// named NAME-long-... and NAME-tablet-...
+inline void playOnOtherShapes(const Visit &visit)
+{
+    const std::pair<QString, QSize> shapes[] = {{"-long", {1600, 720}}, {"-tablet", {960, 720}}};
+    for (const auto &[suffix, shape] : shapes) {
+        SCOPED_TRACE(suffix.toStdString());
+        Rig rig({.screen = shape});
+        Visit onThisShape = visit;
+        onThisShape.name += suffix;
+        playRound(rig, onThisShape);
+    }
+}

@@ -52,7 +52,7 @@ BettingTable {
 
     BetSpot {
         x: 52; y: 214; width: 140; height: 190; radius: 30
-        table: view; code: "3"; title: "PLAYER PAIR"; titleSize: 16; color: view.marks["3"].color
+        table: view; code: "3"; title: "PLAYER\nPAIR"; titleSize: 20; color: view.marks["3"].color
     }
     BetSpot {
         x: 202; y: 214; width: 210; height: 256; radius: 30
@@ -74,6 +74,6 @@ BettingTable {
     }
     BetSpot {
         x: 808; y: 214; width: 140; height: 190; radius: 30
-        table: view; code: "4"; title: "BANKER PAIR"; titleSize: 16; color: view.marks["4"].color
+        table: view; code: "4"; title: "BANKER\nPAIR"; titleSize: 20; color: view.marks["4"].color
     }
 }

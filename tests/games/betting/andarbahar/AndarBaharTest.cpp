@@ -7,6 +7,12 @@ using namespace testing;
 
 namespace {
 
+const Visit andarBahar{.tile = 1,
+                       .scene = "AndarBahar_NewSecene",
+                       .name = "andarbahar",
+                       .spots = {"0", "1", "1"},
+                       .revealShown = 3200ms};
+
 struct AndarBahar : Test, ScriptedTable<andarbahar::AndarBaharSocketConnection> {
     AndarBahar() : ScriptedTable("AndarBahar_NewSecene", "ander_bahar")
     {
@@ -17,11 +23,12 @@ struct AndarBahar : Test, ScriptedTable<andarbahar::AndarBaharSocketConnection> 
 TEST(AndarBaharPlayed, FromItsTileToAWalletThatAddsUp)
 {
     Rig rig;
-    playRound(rig, {.tile = 1,
-                    .scene = "AndarBahar_NewSecene",
-                    .name = "andarbahar",
-                    .spots = {"0", "1", "1"},
-                    .revealShown = 3200ms});
+    playRound(rig, andarBahar);
+}
+
+TEST(AndarBaharPlayed, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(andarBahar);
 }
 
 TEST_F(AndarBahar, RevealsOnlyWithCardsWhileTheTimerReadsOne)

@@ -5,6 +5,12 @@ using namespace testing;
 
 namespace {
 
+const Visit baccarat{.tile = 2,
+                     .scene = "Baccarat",
+                     .name = "baccarat",
+                     .spots = {"0", "1", "2", "3", "4"},
+                     .revealShown = 2500ms};
+
 struct Baccarat : Test, ScriptedTable<baccarat::BaccaratSocketManager> {
     Baccarat() : ScriptedTable("Baccarat", "baccarat")
     {
@@ -15,11 +21,12 @@ struct Baccarat : Test, ScriptedTable<baccarat::BaccaratSocketManager> {
 TEST(BaccaratPlayed, FromItsTileToAWalletThatAddsUp)
 {
     Rig rig;
-    playRound(rig, {.tile = 2,
-                    .scene = "Baccarat",
-                    .name = "baccarat",
-                    .spots = {"0", "1", "2", "3", "4"},
-                    .revealShown = 2500ms});
+    playRound(rig, baccarat);
+}
+
+TEST(BaccaratPlayed, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(baccarat);
 }
 
 TEST_F(Baccarat, OnlyThePlayerEverGetsChipsBack)

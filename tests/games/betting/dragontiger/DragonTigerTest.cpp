@@ -5,6 +5,8 @@ using namespace testing;
 
 namespace {
 
+const Visit dragonTiger{.tile = 10, .scene = "DNT", .name = "dragontiger", .spots = {"0", "0", "2"}};
+
 struct DragonTiger : Test, ScriptedTable<dragontiger::DNTManager> {
     DragonTiger() : ScriptedTable("DNT", "dragon_tiger")
     {
@@ -16,10 +18,15 @@ struct DragonTiger : Test, ScriptedTable<dragontiger::DNTManager> {
 TEST(DragonTigerPlayed, FromItsTileToAWalletThatAddsUp)
 {
     Rig rig;
-    playRound(rig, {.tile = 10, .scene = "DNT", .name = "dragontiger", .spots = {"0", "0", "2"}});
+    playRound(rig, dragonTiger);
     rig.play("wait 2\ntap history\nexpect %\nwait 1\nshot dragontiger-history\ntap close\ntap leave\nscene "
              "ZUQHomePage\nwait 0.1");
     EXPECT_EQ(rig.network.openLinks(), 0);
+}
+
+TEST(DragonTigerPlayed, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(dragonTiger);
 }
 
 TEST_F(DragonTiger, BetsGoToTheSocketServerEvenBeforeATimer)

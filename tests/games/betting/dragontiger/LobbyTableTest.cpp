@@ -5,10 +5,12 @@ using namespace testing;
 
 namespace {
 
+const Visit lobbyTable{.tile = 13, .scene = "ZUQHomePage", .name = "lobbytable", .spots = {"1"}};
+
 TEST(LobbyTable, IsPlayedOverTheLobbyAndLeftThroughItsDialog)
 {
     Rig rig;
-    playRound(rig, {.tile = 13, .scene = "ZUQHomePage", .name = "lobbytable", .spots = {"1"}});
+    playRound(rig, lobbyTable);
     rig.play("wait 4\nexpect Place your bets\ntap spot.0\ntap cancelBet\nexpect your bets stand\n"
              "wait 0.5\nshot lobbytable-cancel\ntap leave\nwait 1\nshot lobbytable-leave\ntap confirm.no");
     EXPECT_EQ(rig.network.openLinks(), 1);
@@ -18,6 +20,11 @@ TEST(LobbyTable, IsPlayedOverTheLobbyAndLeftThroughItsDialog)
     EXPECT_EQ(rig.network.openLinks(), 0);
     EXPECT_EQ(rig.session().wallet, practice::money(rig.player().wallet()));
     EXPECT_EQ(rig.audio.playing[AudioSource::Music], Clip::LobbyMusic);
+}
+
+TEST(LobbyTable, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(lobbyTable);
 }
 
 TEST(LobbyTable, SeatsTheActiveGameOfTheConfiguredAccount)

@@ -5,6 +5,9 @@ using namespace testing;
 
 namespace {
 
+const Visit headTail{
+    .tile = 16, .scene = "Head&Tail", .name = "headtail", .spots = {"0", "1", "1"}, .revealShown = 1300ms};
+
 struct HeadTail : Test, ScriptedTable<headtail::HTManager> {
     HeadTail() : ScriptedTable("Head&Tail", "head_tail")
     {
@@ -15,11 +18,12 @@ struct HeadTail : Test, ScriptedTable<headtail::HTManager> {
 TEST(HeadTailPlayed, FromItsTileToAWalletThatAddsUp)
 {
     Rig rig;
-    playRound(rig, {.tile = 16,
-                    .scene = "Head&Tail",
-                    .name = "headtail",
-                    .spots = {"0", "1", "1"},
-                    .revealShown = 1300ms});
+    playRound(rig, headTail);
+}
+
+TEST(HeadTailPlayed, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(headTail);
 }
 
 TEST_F(HeadTail, TheCoinLandsAfterThreeSecondsAndBothSidesGoBack)

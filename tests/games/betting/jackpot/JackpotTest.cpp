@@ -5,6 +5,12 @@ using namespace testing;
 
 namespace {
 
+const Visit jackpot{.tile = 24,
+                    .scene = "JackPotTeenPatti",
+                    .name = "jackpot",
+                    .spots = {"1", "2", "6"},
+                    .revealShown = 1500ms};
+
 struct Jackpot : Test, ScriptedTable<jackpot::JPTSocketManager> {
     Jackpot() : ScriptedTable("JackPotTeenPatti", "jackpot")
     {
@@ -15,11 +21,12 @@ struct Jackpot : Test, ScriptedTable<jackpot::JPTSocketManager> {
 TEST(JackpotPlayed, FromItsTileToAWalletThatAddsUp)
 {
     Rig rig;
-    playRound(rig, {.tile = 24,
-                    .scene = "JackPotTeenPatti",
-                    .name = "jackpot",
-                    .spots = {"1", "2", "6"},
-                    .revealShown = 1500ms});
+    playRound(rig, jackpot);
+}
+
+TEST(JackpotPlayed, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(jackpot);
 }
 
 TEST_F(Jackpot, BoxesShowAmountsAndTheBigWinnerKeepsHisPictureToHimself)

@@ -5,6 +5,12 @@ using namespace testing;
 
 namespace {
 
+const Visit redBlack{.tile = 15,
+                     .scene = "RedBlack",
+                     .name = "redblack",
+                     .spots = {"1", "2", "3", "7"},
+                     .revealShown = 1500ms};
+
 struct RedBlack : Test, ScriptedTable<redblack::RedBlackManager> {
     RedBlack() : ScriptedTable("RedBlack", "red_black")
     {
@@ -15,11 +21,12 @@ struct RedBlack : Test, ScriptedTable<redblack::RedBlackManager> {
 TEST(RedBlackPlayed, FromItsTileToAWalletThatAddsUp)
 {
     Rig rig;
-    playRound(rig, {.tile = 15,
-                    .scene = "RedBlack",
-                    .name = "redblack",
-                    .spots = {"1", "2", "3", "7"},
-                    .revealShown = 1500ms});
+    playRound(rig, redBlack);
+}
+
+TEST(RedBlackPlayed, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(redBlack);
 }
 
 TEST_F(RedBlack, ColourAndHandBlinkTogetherAndEverySpotGoesBack)

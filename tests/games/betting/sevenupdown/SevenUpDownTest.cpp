@@ -5,6 +5,11 @@ using namespace testing;
 
 namespace {
 
+const Visit sevenUpDown{
+    .tile = 0, .scene = "7UpDown", .name = "sevenupdown", .spots = {"0", "1", "2"}, .revealShown = 2500ms};
+const Visit newSevenUpDown{
+    .tile = 11, .scene = "New7UPDown", .name = "sevenupdown-new", .spots = {"2"}, .revealShown = 1s};
+
 struct SevenUpDown : Test, ScriptedTable<sevenupdown::SevenUpDownManager> {
     SevenUpDown() : ScriptedTable("7UpDown", "seven_up_down")
     {
@@ -15,19 +20,19 @@ struct SevenUpDown : Test, ScriptedTable<sevenupdown::SevenUpDownManager> {
 TEST(SevenUpDownPlayed, FromItsTileToAWalletThatAddsUp)
 {
     Rig rig;
-    playRound(rig, {.tile = 0,
-                    .scene = "7UpDown",
-                    .name = "sevenupdown",
-                    .spots = {"0", "1", "2"},
-                    .revealShown = 2500ms});
+    playRound(rig, sevenUpDown);
+}
+
+TEST(SevenUpDownPlayed, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(sevenUpDown);
+    playOnOtherShapes(newSevenUpDown);
 }
 
 TEST(SevenUpDownPlayed, OnItsSecondTableToo)
 {
     Rig rig;
-    playRound(
-        rig,
-        {.tile = 11, .scene = "New7UPDown", .name = "sevenupdown-new", .spots = {"2"}, .revealShown = 1s});
+    playRound(rig, newSevenUpDown);
 }
 
 TEST_F(SevenUpDown, TheSumDecidesAndNotTheWinningMember)
