@@ -61,6 +61,10 @@ TEST_F(JhandiMunda, ShownSymbolsPayAndDiceWithoutASymbolAreLeftOut)
     EXPECT_THAT(game.diceRows(), IsEmpty());
     EXPECT_EQ(label("2"), "0");
     EXPECT_EQ(network.emits("jhandi_munda_timer").size(), 2);
+
+    // The strip is drawn once a visit.
+    status({.id = "78", .past = {"2"}});
+    EXPECT_THAT(game.strip(), IsEmpty());
 }
 
 } // namespace
