@@ -289,7 +289,8 @@ TEST(AviatorPlay, OneBetIsCashedOutOneIsLostAndTheWalletAddsUp)
         shot aviator-countdown)");
     EXPECT_EQ(rig.player().wallet(), 9880 + won);
     EXPECT_EQ(game.wallet(), QString::number(9880 + won));
-    rig.play("tap mainmenu\nscene ZUQHomePage");
+    rig.play("tap mainmenu\nscene ZUQHomePage\nwait 0.1");
+    EXPECT_EQ(rig.network.openLinks(), 0);
 }
 
 } // namespace

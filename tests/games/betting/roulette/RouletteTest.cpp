@@ -197,9 +197,11 @@ TEST_F(Roulette, TheMenusSettingsLastAndItsExitLeaves)
     play("tap menu\ntap mute\ntap music\ntap volume\nwait 1\nshot roulette-menu");
     EXPECT_NEAR(audio.volumes[AudioSource::Music], 0.1, 0.01);
     play("tap history\nexpect 32\ntap menu.table\nexpect fps)\nshot roulette-menu-table\n"
-         "tap exit\ntap confirm.yes\nscene ZUQHomePage");
+         "tap exit\ntap confirm.yes\nscene ZUQHomePage\nwait 0.1");
+    EXPECT_EQ(network.openLinks(), 0);
 
     AudioManager &sounds = *open<RouletteManager>(roulette::scene).table()->sounds();
+    EXPECT_EQ(network.openLinks(), 1);
     sounds.soundPlay(AudioManager::Sound::Spin);
     EXPECT_EQ(audio.timesHeard[Clip::BallRoll], 0);
     EXPECT_NEAR(audio.volumes[AudioSource::Music], 0.1, 0.01);
