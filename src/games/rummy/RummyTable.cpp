@@ -31,10 +31,9 @@ void RummyTable::listenToServer()
             m_link.leaveRefused(reply.message);
     });
     connect(&m_link, &TableLink::polled, this, &RummyTable::redraw);
-    connect(&m_link, &TableLink::timerTicked, this, [this](int seconds) {
-        m_socketTimerText = QString("socket timer: %1").arg(seconds);
-        m_seats.setChaalTimer(seconds);
-    });
+    connect(&m_link, &TableLink::timerHeard, this,
+            [this](const QString &text) { m_socketTimerText = "socket timer: " + text; });
+    connect(&m_link, &TableLink::timerTicked, &m_seats, &Seats::setChaalTimer);
     connect(&m_link, &TableLink::disconnectedChanged, this, [this] { m_game.linkLost(); });
     connect(&m_seats, &Seats::turnEnded, this, [this](int seat, bool rang) {
         if (rang && m_seats.at(seat)->userId() != session().id)

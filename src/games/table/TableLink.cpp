@@ -22,6 +22,7 @@ TableLink::TableLink(Controller *owner, Protocol protocol)
         poll();
     });
     m_socket.on(m_protocol.timerEvent, [this](const QString &text) {
+        emit timerHeard(text);
         if (const auto seconds = parseInteger(text))
             emit timerTicked(*seconds);
     });

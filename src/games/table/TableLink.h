@@ -52,6 +52,8 @@ signals:
     void joinAnswered(const table::SocketResponse &reply);
     void polled(const Json &status);
     void timerTicked(int seconds);
+    // Every timer event as it came, whole seconds or not.
+    void timerHeard(const QString &text);
 
 private:
     void readJoinReply(const QString &payload);

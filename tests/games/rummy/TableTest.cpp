@@ -46,9 +46,10 @@ TEST(Table, ThePointsTableCountsDownToItsGameAndOpensATurnHalfASecondLate)
     ScriptedTable t(pointsTable);
     const auto &points = t.controller<CachetaConnection>();
     for (const auto &[seconds, text] :
-         {std::pair("11", "Lets Start!!!"), {"1", "Lets Start!!!"}, {"10", "10"}}) {
+         {std::pair("11", "Lets Start!!!"), {"1", "Lets Start!!!"}, {"10", "10"}, {"soon", "10"}}) {
         t.push("rummy_timer", seconds);
         EXPECT_EQ(points.joinText(), text);
+        EXPECT_EQ(points.socketTimerText(), QString("socket timer: ") + seconds);
     }
     t.status(R"({"game_status":0,"chaal":0})");
     EXPECT_TRUE(points.waiting());
