@@ -257,13 +257,15 @@ TEST_F(Aviator, OnlyTheOwnHistoryMindsTheCode)
     EXPECT_TRUE(game.myBets()->betsRows().isEmpty());
 }
 
-TEST(AviatorPlay, OneBetIsCashedOutOneIsLostAndTheWalletAddsUp)
+// Its screenshots are named aviator-SHAPEwaiting and so on.
+void playAFlight(QSize screen, const QString &shape)
 {
-    Rig rig;
+    SCOPED_TRACE(shape.toStdString());
+    Rig rig({.screen = screen});
     rig.server.random = Random(5); // its first flight reaches 2.96x
     rig.play("tap tile.20\nscene aviator");
     auto &game = rig.controller<Aviator_Socket>();
-    rig.play(R"(
+    rig.play(QString(R"(
         tap amount.1.100
         tap bet.1
         tap bet.2
@@ -271,26 +273,39 @@ TEST(AviatorPlay, OneBetIsCashedOutOneIsLostAndTheWalletAddsUp)
         tap plus.2
         tap bet.2
         expect 9880
-        shot aviator-waiting
-        expect 1.90x)");
+        shot aviator-%1waiting
+        expect 1.90x)")
+                 .arg(shape));
     rig.play("tap cashout.1");
     const QString multiplier = game.multiplier().chopped(1);
-    rig.play("expect You won \nwait 0.3\nshot aviator-flight");
+    rig.play("expect You won \nwait 0.3\nshot aviator-" + shape + "flight");
     const double won = std::round(multiplier.toDouble() * 100);
     EXPECT_EQ(game.firstPanel()->result(), "You won " + QString::number(won));
 
     rig.waitUntil([&] { return game.flight()->blasted(); });
-    rig.play(R"(
+    rig.play(QString(R"(
         expect You Lost!!!
         wait 0.25
-        shot aviator-crash
+        shot aviator-%1crash
         expect My Bets 2
         wait 2
-        shot aviator-countdown)");
+        shot aviator-%1countdown)")
+                 .arg(shape));
     EXPECT_EQ(rig.player().wallet(), 9880 + won);
     EXPECT_EQ(game.wallet(), QString::number(9880 + won));
     rig.play("tap mainmenu\nscene ZUQHomePage\nwait 0.1");
     EXPECT_EQ(rig.network.openLinks(), 0);
+}
+
+TEST(AviatorPlay, OneBetIsCashedOutOneIsLostAndTheWalletAddsUp)
+{
+    playAFlight({1280, 720}, "");
+}
+
+TEST(AviatorPlay, OnLongPhonesAndTablets)
+{
+    playAFlight({1600, 720}, "long-");
+    playAFlight({960, 720}, "tablet-");
 }
 
 } // namespace

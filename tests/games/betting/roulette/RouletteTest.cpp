@@ -232,10 +232,17 @@ TEST(RouletteWheel, TheDoubleZeroWheelDrawsItsOwnNumber)
     EXPECT_EQ(table.result()->history().size(), 1);
 }
 
+const Visit roulettePlayed{3, scene, "roulette", {"44", "45", "17", "0", "38", "60", "126", "48"}, 9s};
+
 TEST(RoulettePlay, FromTheTileToAWalletThatAddsUp)
 {
     Rig rig;
-    playRound(rig, {3, scene, "roulette", {"44", "45", "17", "0", "38", "60", "126", "48"}, 9s});
+    playRound(rig, roulettePlayed);
+}
+
+TEST(RoulettePlay, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(roulettePlayed);
 }
 
 } // namespace
