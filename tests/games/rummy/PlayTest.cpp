@@ -19,7 +19,7 @@ const QString nearlyThere =
 class Play : public testing::Test, public Rig
 {
 protected:
-    Play() : Rig({.games = false})
+    explicit Play(QSize screen = {1280, 720}) : Rig({.games = false, .screen = screen})
     {
         practice::serveRummy(server, [this](Cards &pack) {
             const Cards front = cardsOf(nearlyThere);
@@ -94,7 +94,49 @@ protected:
     QString firstDraw = "bpq";
 };
 
+// The same table on a long phone and on a tablet.
+class PlayOnShapes : public Play, public testing::WithParamInterface<std::pair<const char *, QSize>>
+{
+protected:
+    PlayOnShapes() : Play(GetParam().second) {}
+};
+
 } // namespace
+
+TEST_P(PlayOnShapes, FourteenCardsInSixGroupsStayInSightAndReadable)
+{
+    firstDraw = "rp2";
+    sitDown("Join_Table", 6);
+    awaitTurn();
+    play(R"(tap deck.closed
+            drag card.rs10 card.rp2.2
+            tap card.rpk
+            tap card.bpk
+            tap group
+            wait 1)");
+    ASSERT_EQ(hand(), "rp2 rp3 rp4 | bl5 bl7 bl8 bl9 | rs8 | bp10 bpj | rp2 rs10 | rpk bpk");
+
+    const QRectF window(QPointF(), ui().window().size());
+    QList<double> lefts;
+    for (const CardRow &row : table().game()->display()->cardsRows()) {
+        const QRectF card = items::sceneRect(*items::find(ui().window(), row.controlName));
+        EXPECT_TRUE(window.contains(card)) << row.controlName.toStdString();
+        lefts.append(card.left());
+    }
+    std::ranges::sort(lefts);
+    for (qsizetype i = 1; i < lefts.size(); ++i)
+        EXPECT_GE(lefts[i] - lefts[i - 1], 40) << "a card shows too little of its corner";
+
+    const QString shape = GetParam().first;
+    play("shot rummy-" + shape + "-six-groups\ntap drop");
+    awaitBoard();
+    play("shot rummy-" + shape + "-board\ntap board.leave\nscene ZUQHomePage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rummy, PlayOnShapes,
+                         testing::Values(std::pair("long", QSize(1600, 720)),
+                                         std::pair("tablet", QSize(960, 720))),
+                         [](const auto &info) { return std::string(info.param.first); });
 
 TEST_F(Play, PointsGamesWonWronglyDeclaredAndDropped)
 {
