@@ -35,9 +35,11 @@ struct ColorBoard : Test, ScriptedTable<CPV_Socket_Manager> {
     }
 };
 
-TEST(ColorBoardPlayed, InAllThreeLengthsToAWalletThatAddsUp)
+// From the tile through all three lengths and back, on a window of `screen` turned to portrait. The
+// screenshots are named NAME-panel, NAME-betting, NAME-reveal and NAME-result-MODE.
+void playAllLengths(QSize screen, const QString &name)
 {
-    Rig rig;
+    Rig rig({.screen = screen});
     rig.play("tap tile.27\nscene ColorVerticle");
     EXPECT_EQ(rig.device.orientation, Device::Orientation::Portrait);
     const auto &board = rig.controller<CPV_Socket_Manager>();
@@ -46,21 +48,34 @@ TEST(ColorBoardPlayed, InAllThreeLengthsToAWalletThatAddsUp)
         const double before = rig.player().wallet();
         rig.play("tap mode." + mode + "\nexpect " + label + "\nexpect Place your bets");
         rig.play("tap spot.15\nwait 0.4\ntap chip.50\ntap bet.plus\ntap bet.plus\ntap bet.minus\n"
-                 "expect Total Contact money is: 100\nshot board-panel\ntap bet.confirm\nwait 0.2\n"
-                 "tap spot.7\nwait 0.4\ntap bet.confirm\nwait 0.2\nshot board-betting");
+                 "expect Total Contact money is: 100\nshot " +
+                 name + "-panel\ntap bet.confirm\nwait 0.2\n" +
+                 "tap spot.7\nwait 0.4\ntap bet.confirm\nwait 0.2\nshot " + name + "-betting");
         ASSERT_EQ(rig.player().wallet(), before - 200);
 
         rig.waitUntil([&] { return !board.winner().isEmpty(); }, 200s);
-        rig.play("shot board-reveal");
+        rig.play("shot " + name + "-reveal");
         const int digit = board.winner().toInt();
         const int won = (digit > 5 ? 240 : 0) + (digit == 7 ? 950 : 0);
         rig.play(won > 0 ? "expect congratulation!! You Won " + QString::number(won)
                          : "expect Better Luck Next Time, You Lost 200");
-        rig.play("tap history.my\nwait 0.5\nexpect 1042\nshot board-result-" + mode + "\ntap history.game");
+        rig.play("tap history.my\nwait 0.5\nexpect 1042\nshot " + name + "-result-" + mode +
+                 "\ntap history.game");
         EXPECT_EQ(board.wallet(), walletForm(practice::money(before - 200 + won)));
     }
     rig.play("tap leave\nscene ZUQHomePage");
     EXPECT_EQ(rig.device.orientation, Device::Orientation::Landscape);
+}
+
+TEST(ColorBoardPlayed, InAllThreeLengthsToAWalletThatAddsUp)
+{
+    playAllLengths({1280, 720}, "board");
+}
+
+TEST(ColorBoardPlayed, OnLongPhonesAndTablets)
+{
+    playAllLengths({1600, 720}, "board-long");
+    playAllLengths({960, 720}, "board-tablet");
 }
 
 TEST_F(ColorBoard, OpensAtTheFirstTimerAfterAStatus)

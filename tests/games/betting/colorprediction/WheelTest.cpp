@@ -18,14 +18,21 @@ struct ColorWheel : Test, ScriptedTable<colorprediction::CPSocketManager> {
     }
 };
 
+const Visit colorWheel{.tile = 25,
+                       .scene = "Color_Prediction",
+                       .name = "colorwheel",
+                       .spots = {"0", "3", "7", "10", "12"},
+                       .revealShown = 2200ms};
+
 TEST(ColorWheelPlayed, FromItsTileToAWalletThatAddsUp)
 {
     Rig rig;
-    playRound(rig, {.tile = 25,
-                    .scene = "Color_Prediction",
-                    .name = "colorwheel",
-                    .spots = {"0", "3", "7", "10", "12"},
-                    .revealShown = 2200ms});
+    playRound(rig, colorWheel);
+}
+
+TEST(ColorWheelPlayed, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(colorWheel);
 }
 
 TEST_F(ColorWheel, StopsOnEachResultAndPaysItsSpots)

@@ -13,14 +13,21 @@ struct JhandiMunda : Test, ScriptedTable<jhandimunda::JMSocket> {
     }
 };
 
+const Visit jhandiMunda{.tile = 28,
+                        .scene = "JhundiMunda",
+                        .name = "jhandimunda",
+                        .spots = {"1", "2", "6"},
+                        .revealShown = 2500ms};
+
 TEST(JhandiMundaPlayed, FromItsTileToAWalletThatAddsUp)
 {
     Rig rig;
-    playRound(rig, {.tile = 28,
-                    .scene = "JhundiMunda",
-                    .name = "jhandimunda",
-                    .spots = {"1", "2", "6"},
-                    .revealShown = 2500ms});
+    playRound(rig, jhandiMunda);
+}
+
+TEST(JhandiMundaPlayed, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(jhandiMunda);
 }
 
 TEST_F(JhandiMunda, SixDiceOfOneSymbolFlyInTurnToSixLocations)

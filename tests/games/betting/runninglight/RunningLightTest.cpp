@@ -28,24 +28,33 @@ QString labelsFor(Table &table, const QStringList &keys)
     return labels.join(", ");
 }
 
-TEST(RunningLightPlayed, AnimalsFromTheirTileToAWalletThatAddsUp)
-{
-    Rig rig;
-    playRound(rig, {.tile = 6,
+const Visit animals{.tile = 6,
                     .scene = "Animal Roullete",
                     .name = "animals",
                     .spots = {"1", "4", "7", "8"},
-                    .revealShown = 7200ms});
+                    .revealShown = 7200ms};
+const Visit cars{.tile = 14,
+                 .scene = "CarRoullete",
+                 .name = "cars",
+                 .spots = {"1", "2", "3", "4", "5", "6", "7", "8"},
+                 .revealShown = 7200ms};
+
+TEST(RunningLightPlayed, AnimalsFromTheirTileToAWalletThatAddsUp)
+{
+    Rig rig;
+    playRound(rig, animals);
 }
 
 TEST(RunningLightPlayed, CarsFromTheirTileToAWalletThatAddsUp)
 {
     Rig rig;
-    playRound(rig, {.tile = 14,
-                    .scene = "CarRoullete",
-                    .name = "cars",
-                    .spots = {"1", "2", "3", "4", "5", "6", "7", "8"},
-                    .revealShown = 7200ms});
+    playRound(rig, cars);
+}
+
+TEST(RunningLightPlayed, OnLongPhonesAndTablets)
+{
+    playOnOtherShapes(animals);
+    playOnOtherShapes(cars);
 }
 
 TEST(CarRoulette, SpeaksTheServersNames)
