@@ -23,7 +23,8 @@ enum class Rank {
 };
 
 struct Card {
-    static constexpr int suits = 4;
+    // A deck has four, but any two letters name a suit, so that a hand of seven could hold seven.
+    static constexpr int suits = 8;
 
     quint8 value = 0; // 2 to 14, the ace
     quint8 suit = 0;  // below `suits`

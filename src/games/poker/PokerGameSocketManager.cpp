@@ -27,6 +27,7 @@ table::Protocol protocol()
 PokerGameSocketManager::PokerGameSocketManager(const Services &services) : PotTable(services, protocol(), 2)
 {
     audio().playMusic(Clip::AndarBaharMusic);
+    m_seats.keepFullRingsAtZero();
     connect(&m_link, &table::TableLink::joinAnswered, this, &PokerGameSocketManager::joinAnswered);
     connect(&m_link, &table::TableLink::polled, this, &PokerGameSocketManager::redraw);
     m_link.socket().on("start-game", [this](const QString &) {

@@ -16,6 +16,7 @@ void ChaalSlider::update(bool isChaal, int chaalTimer)
     m_isChaal = isChaal;
     m_seconds = isChaal ? std::max(chaalTimer, 0) : 0;
     const bool hasRing = *m_seconds != 0;
+    m_ringShown = isChaal && (hasRing || m_fullAtZero);
     if (hasRing)
         m_start = m_rang = true;
 

@@ -14,7 +14,8 @@ class ChaalSlider : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Every seat has one")
     SHOWN(bool, isChaal)
-    SHOWN(int, seconds) // 0 while there is no ring
+    SHOWN(int, seconds) // 0 while the seat has not the turn
+    SHOWN(bool, ringShown)
     // How much of the ring is filled: 0 with 30 seconds or more to go, nearly 1 in the last.
     Q_PROPERTY(double value READ value NOTIFY secondsChanged)
 
@@ -23,6 +24,8 @@ public:
 
     double value() const;
     void update(bool isChaal, int chaalTimer);
+    // Where the server's count ends at 0, a turn that has run out keeps its full ring.
+    void keepFullRingAtZero() { m_fullAtZero = true; }
 
     // The ring has run since the last reset().
     bool hasStarted() const { return m_start; }
@@ -38,6 +41,7 @@ signals:
 private:
     bool m_start = false;
     bool m_rang = false;
+    bool m_fullAtZero = false;
 };
 
 } // namespace table

@@ -65,6 +65,12 @@ void Seats::setChaalTimer(int seconds)
     updateTimers();
 }
 
+void Seats::keepFullRingsAtZero()
+{
+    for (Place *place : m_places)
+        place->timer()->keepFullRingAtZero();
+}
+
 void Seats::resetTimers()
 {
     for (Place *place : m_places)

@@ -54,6 +54,8 @@ public:
     // The user whose turn it is; any other text gives it to nobody.
     void setChaal(const QString &userId);
     void setChaalTimer(int seconds);
+    // See ChaalSlider::keepFullRingAtZero().
+    void keepFullRingsAtZero();
     int chaalTimer() const { return m_chaalTimer; }
     // Between games: no seat's ring has run.
     void resetTimers();

@@ -8,6 +8,7 @@ Seat {
 
     required property Place place
     readonly property int seconds: place?.timer.seconds ?? 0
+    readonly property bool ringShown: place?.timer.ringShown ?? false
     readonly property color urgency: seconds <= 7 ? Theme.bad : seconds <= 15 ? Theme.orange : Theme.good
 
     name: place?.name ?? ""
@@ -16,7 +17,7 @@ Seat {
     empty: !place?.occupied
     highlighted: place?.timer.isChaal ?? false
     // A sliver at the full 30 seconds, as a seat draws no ring at 0.
-    progress: seconds > 0 ? Math.max(place.timer.value, 0.01) : 0
+    progress: ringShown ? Math.max(place.timer.value, 0.01) : 0
     progressColor: Qt.lighter(urgency, 1.45)
 
     Pill {
@@ -24,7 +25,7 @@ Seat {
         y: seat.avatarSize / 2 - height + 6
         width: 34
         height: 34
-        visible: seat.seconds > 0
+        visible: seat.ringShown
         text: seat.seconds
         color: seat.urgency
     }

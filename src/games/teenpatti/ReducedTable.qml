@@ -11,5 +11,6 @@ PotTableScene {
     table: controller
     title: "Teen Patti"
 
+    Lettering { scene: view }
     SocketTimer { controller: view.controller }
 }

@@ -30,16 +30,7 @@ PotTableScene {
         }
     ]
 
-    Label {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: view.middle.y - height / 2
-        visible: !view.controller.counting && !view.controller.waiting
-        text: "TEEN PATTI"
-        size: Theme.fontHuge + 8
-        weight: Font.Black
-        font.letterSpacing: 10
-        color: Theme.alpha(Theme.goldLight, 0.16)
-    }
+    Lettering { scene: view }
     PotPlate {
         x: view.potSpot.x - width / 2
         y: view.potSpot.y - 30

@@ -32,6 +32,7 @@ TEST(Evaluator, RanksTheBestFiveAndSumsAll)
         {"rp9 bl9 rs4 rp4 bl2 rs2 bpj", 8, "TWO PAIR", 41},
         {"rpq blk rsa bp2 rp3", 10, "HIGH CARD", 44},
         {"xx2 xx7 xx9 xxj xxk", 5, "FLUSH", 42},
+        {"aa2 bb3 cc4 dd5 ee6", 6, "STRAIGHT", 20},
     };
     for (const auto &[cards, rule, label, value] : cases) {
         SCOPED_TRACE(cards);
@@ -45,6 +46,6 @@ TEST(Evaluator, RanksTheBestFiveAndSumsAll)
 
 TEST(Evaluator, RefusesWhatNoDeckHolds)
 {
-    for (const char *cards : {"rpk bl1", "rpk r", "rpk ", "rpk jkr1", "aa2 bb3 cc4 dd5 ee6"})
+    for (const char *cards : {"rpk bl1", "rpk r", "rpk ", "rpk jkr1"})
         EXPECT_FALSE(evaluateCards(QString(cards).split(' '))) << cards;
 }

@@ -125,6 +125,21 @@ TEST_F(Poker, OffersCallOrCheckOnlyOnTheOwnTurn)
     }
 }
 
+TEST_F(Poker, TheTurnRingFillsAsTheServerCountsDownAndStaysFullAtZero)
+{
+    startHand();
+    const table::ChaalSlider &own = *table().seats()->at(0)->timer();
+    for (const auto &[seconds, value] : {std::pair(20, 1 / 3.0), std::pair(0, 1.0), std::pair(45, 0.0)}) {
+        push("poker_timer", QString::number(seconds));
+        EXPECT_TRUE(own.ringShown()) << seconds;
+        EXPECT_EQ(own.seconds(), seconds);
+        EXPECT_DOUBLE_EQ(own.value(), value) << seconds;
+    }
+    report(R"("chaal":"A")");
+    EXPECT_FALSE(own.ringShown());
+    EXPECT_TRUE(table().seats()->at(1)->timer()->ringShown());
+}
+
 TEST_F(Poker, LaysTheNewestMiddleCardLast)
 {
     startHand();

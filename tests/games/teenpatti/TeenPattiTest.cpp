@@ -84,6 +84,8 @@ TEST_F(TeenPatti, DrawsAStatus)
     EXPECT_EQ(table().seats()->at(2)->wallet(), "12.3k");
     EXPECT_EQ(table().seats()->at(1)->timer()->seconds(), 12);
     EXPECT_EQ(table().socketTimerText(), "socket timer: 12");
+    push("timer", "0");
+    EXPECT_FALSE(table().seats()->at(1)->timer()->ringShown());
     EXPECT_EQ(table().pot(), "30");
     EXPECT_EQ(table().stake(), "2.5");
     EXPECT_EQ(table().doubledStake(), "5");
