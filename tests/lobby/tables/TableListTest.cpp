@@ -153,6 +153,19 @@ TEST_F(TableListTest, RepliesThatLeadNowhereOrHome)
     }
 }
 
+TEST_F(TableListTest, APokerStakeThatIsNoNumberStopsNoRow)
+{
+    open(poker, R"({"code":200,"table_data":[{"city":"Goa","boot_value":"lots","blind_1":"5"},
+        {"city":"Pune","boot_value":"500","blind_1":"10"}]})");
+    auto &list = rig.controller<TableList>();
+    ASSERT_EQ(list.tablesRows().size(), 2);
+    EXPECT_EQ(list.tablesRows()[0].cells.join('|'), "Goa|Bet starts from lots");
+    EXPECT_EQ(list.tablesRows()[1].cells.join('|'), "Pune|Bet starts from 500");
+    list.join(1);
+    rig.settle();
+    EXPECT_EQ(handedOver(), "poker 10");
+}
+
 TEST_F(TableListTest, TheChoiceOfPlayersStaysUntilThereAreRows)
 {
     open(points, R"({"code":406,"message":"Closed for today"})");
