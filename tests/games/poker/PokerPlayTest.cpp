@@ -6,7 +6,7 @@ using poker::PokerGameSocketManager;
 namespace {
 
 // Checks or calls to the end of a hand, but for `move` on the second turn. False if that turn never came.
-bool playHand(Rig &rig, const QString &move)
+bool playHand(Rig &rig, const QString &move, const QString &shots = "poker-")
 {
     auto &table = rig.controller<PokerGameSocketManager>();
     const double before = rig.player().wallet();
@@ -17,10 +17,10 @@ bool playHand(Rig &rig, const QString &move)
             break;
         const bool isPlanned = ++turns == 2;
         if (isPlanned)
-            rig.play("tap raise.slider\nwait 1.5\nshot poker-" + move);
+            rig.play("tap raise.slider\nwait 1.5\nshot " + shots + move);
         rig.play("tap " + (isPlanned ? move : table.canCall() ? "call" : "check") + "\nwait 0.2");
     }
-    rig.play("wait 0.6\nexpect Winner\nshot poker-winner-after-" + move);
+    rig.play("wait 0.6\nexpect Winner\nshot " + shots + "winner-after-" + move);
 
     double pot = 0;
     for (const table::Standing &standing : table.standingsRows())
@@ -49,6 +49,22 @@ TEST(PokerPlay, HandAfterHandFromTheTileToAWalletThatAddsUp)
     EXPECT_EQ(std::ranges::count_if(rig.network.emits("chaal"), isRaise), 2);
     EXPECT_EQ(rig.network.emits("start-game").size(), hands);
     leaveWith(rig, rig.player().wallet());
+}
+
+TEST(PokerPlay, ARaiseOfEachKindOnALongPhoneAndATablet)
+{
+    for (const auto &[shape, size] :
+         {std::pair("long", QSize(1600, 720)), std::pair("tablet", QSize(960, 720))}) {
+        SCOPED_TRACE(shape);
+        Rig rig({.screen = size});
+        rig.play("tap tile.21\ntap join.0\nscene GamePlay");
+        for (const char *move : {"raise.confirm", "raise"}) {
+            int hands = 0;
+            while (!playHand(rig, move, QString("poker-") + shape + "-"))
+                ASSERT_LT(++hands, 20);
+        }
+        leaveWith(rig, rig.player().wallet());
+    }
 }
 
 } // namespace

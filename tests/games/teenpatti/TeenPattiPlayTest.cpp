@@ -12,7 +12,7 @@ struct Gambler {
     void shootOnce(const QString &name)
     {
         if (!std::exchange(met[name], true))
-            rig.play("wait 0.6\nshot teenpatti-" + name);
+            rig.play("wait 0.6\nshot " + shots + name);
     }
 
     void tap(const QString &name, const QString &price = "0")
@@ -55,6 +55,7 @@ struct Gambler {
     }
 
     Rig &rig;
+    QString shots = "teenpatti-";
     double wallet = 10000;
     QHash<QString, bool> met;
 };
@@ -71,6 +72,20 @@ TEST(TeenPattiPlay, HandAfterHandFromTheTileToAWalletThatAddsUp)
         player.playHand(25);
     }
     leaveWith(rig, player.wallet);
+}
+
+TEST(TeenPattiPlay, TwoHandsOnALongPhoneAndATablet)
+{
+    for (const auto &[shape, size] :
+         {std::pair("long", QSize(1600, 720)), std::pair("tablet", QSize(960, 720))}) {
+        SCOPED_TRACE(shape);
+        Rig rig({.screen = size});
+        rig.play("tap tile.9\ntap join.1\nscene TeenPatti_GamePlay");
+        Gambler player{rig, QString("teenpatti-") + shape + "-"};
+        for (int hand = 0; hand < 2; ++hand)
+            player.playHand(25);
+        leaveWith(rig, player.wallet);
+    }
 }
 
 TEST(TeenPattiPlay, APrivateTableInvitesAndAPackCostsOnlyTheBoot)
