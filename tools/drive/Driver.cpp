@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QMutex>
+#include <QScopedValueRollback>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <unistd.h>
@@ -61,7 +63,6 @@ Driver::Driver(const Services &services, std::function<void(Seconds)> passTime, 
     m_stage = std::make_unique<Stage>(services, QQmlComponent::PreferSynchronous);
 
     window().installEventFilter(this);
-    // A display shared by many runs can be slow to grow a window that is already up.
     window().resize(m_size);
     window().show();
     if (!QTest::qWaitForWindowExposed(&window(), 60'000))
@@ -75,7 +76,8 @@ Driver::~Driver() = default;
 bool Driver::eventFilter(QObject *, QEvent *event)
 {
     // Other runs share the display, and must not take the keyboard away.
-    return event->type() == QEvent::FocusOut || (m_passTime && event->type() == QEvent::UpdateRequest);
+    return event->type() == QEvent::FocusOut ||
+           (m_passTime && !m_drawing && event->type() == QEvent::UpdateRequest);
 }
 
 QString Driver::run(const QString &line)
@@ -192,7 +194,12 @@ void Driver::shot(const QString &file)
 {
     step(0s);
     QDir().mkpath(QFileInfo(file).absolutePath());
-    if (!window().grabWindow().save(file, "PNG", 80))
+    const QImage picture = window().grabWindow();
+    if (picture.size() != window().size() * window().devicePixelRatio())
+        fail(QString("the picture is %1x%2, not the window's size")
+                 .arg(picture.width())
+                 .arg(picture.height()));
+    if (!picture.save(file, "PNG", 80))
         fail("cannot write " + file);
     step(0s);
 }
@@ -258,6 +265,19 @@ void Driver::fitWindow()
     window().resize(size);
     if (!QTest::qWaitFor([&] { return window().contentItem()->size() == size; }, 30'000))
         fail("the window did not take its size");
+    // What a picture shows takes the new size from the next frame drawn, and on the manual clock only `shot`
+    // would draw one, at the old size.
+    if (m_passTime)
+        drawFrame();
+}
+
+void Driver::drawFrame()
+{
+    const QScopedValueRollback drawing(m_drawing, true);
+    QSignalSpy drawn(&window(), &QQuickWindow::frameSwapped);
+    window().update();
+    if (!drawn.wait(30'000))
+        fail("the window drew no frame");
 }
 
 QPoint Driver::reach(const QString &name)

@@ -50,6 +50,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void step(Seconds duration);
     void fitWindow();
+    void drawFrame();
     QPoint reach(const QString &name);
     void point(Phase phase, QPoint at);
     [[noreturn]] void fail(const QString &why);
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<QAnimationDriver> m_animations;
     std::unique_ptr<Stage> m_stage;
     QPointingDevice *m_finger = nullptr;
+    bool m_drawing = false; // lets a frame be drawn on the manual clock
     QSize m_size;
 };
 
