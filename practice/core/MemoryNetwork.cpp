@@ -80,10 +80,12 @@ std::unique_ptr<Link> MemoryNetwork::open(const QUrl &, Link::Events events)
         after(latency, [this, wire] { cut(wire); });
     } else {
         wire->server = m_server.accept([this, weak = std::weak_ptr(wire)](const QString &frame) {
-            after(latency, [weak, frame] {
+            after(latency, [this, weak, frame] {
                 const auto open = weak.lock();
-                if (const auto received = open ? open->client.received : nullptr)
+                if (const auto received = open ? open->client.received : nullptr) {
+                    frameReceived(frame);
                     received(frame);
+                }
             });
         });
     }

@@ -28,6 +28,7 @@ protected:
     // What the server says to a request, and when. Tests put their own answers in.
     virtual Task<HttpResponse> respond(HttpRequest request);
     virtual void frameSent(const QString &) {}
+    virtual void frameReceived(const QString &) {}
 
     Server &m_server;
 

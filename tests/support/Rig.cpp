@@ -7,6 +7,10 @@
 
 Rig::Rig(Options options) : Sandbox(options.seed), m_screen(options.screen)
 {
+    if (qEnvironmentVariableIsSet("GAMEHALL_FUZZ_SEEDS")) {
+        m_transcript = std::make_unique<Transcript>(clock);
+        network.transcript = m_transcript.get();
+    }
     if (options.games)
         practice::serveGames(server);
     network.admitsAnyNamespace = !options.games;
@@ -34,6 +38,8 @@ Rig::~Rig()
     m_driver.reset();
     m_app.reset();
     finishOffThreadWork();
+    if (m_transcript && !m_transcript->isEmpty())
+        m_transcript->save(qEnvironmentVariable("GAMEHALL_FUZZ_SEEDS"));
 }
 
 QString Rig::scene() const
@@ -81,4 +87,9 @@ void Rig::restart()
     m_app = startApp(network);
     QObject::connect(&services().toaster, &Toaster::toasted,
                      [this](const QString &text) { toasts.append(text); });
+    if (m_transcript) {
+        QObject::connect(&services().router, &Router::opened, [this](const Screen &screen, Controller *) {
+            m_transcript->opened(screen.name, services().router.activeScene() == &screen);
+        });
+    }
 }

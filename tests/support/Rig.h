@@ -79,4 +79,6 @@ private:
     QSize m_screen;
     std::unique_ptr<App> m_app;
     std::unique_ptr<Driver> m_driver;
+    // Kept where GAMEHALL_FUZZ_SEEDS names a folder, as seeds for fuzz-tables.
+    std::unique_ptr<Transcript> m_transcript;
 };

@@ -5,7 +5,7 @@ extern "C" {
 // Leaks inside system libraries only: never list a frame of ours.
 const char *__lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
 }
 
 const char *__lsan_default_options()

@@ -19,6 +19,11 @@ void TestNetwork::fail(const QString &path, TransferError error)
     m_answers.insert(path, {{error}, 0s});
 }
 
+void TestNetwork::queue(const QString &path, const QByteArray &body)
+{
+    m_queued[path].append(body);
+}
+
 void TestNetwork::push(const QString &nsp, const QString &event, const QJsonValue &payload)
 {
     m_server.channel(nsp).broadcast(event, payload);
@@ -46,11 +51,22 @@ Task<HttpResponse> TestNetwork::respond(HttpRequest request)
     else
         downloads.append(path);
 
-    if (!m_answers.contains(path))
-        co_return co_await MemoryNetwork::respond(request);
-    const Answer canned = m_answers.value(path);
-    co_await wait(latency + canned.delay);
-    co_return canned.response;
+    if (auto queued = m_queued.find(path); queued != m_queued.end() && !queued->isEmpty()) {
+        const QByteArray body = queued->size() > 1 ? queued->takeFirst() : queued->first();
+        co_await wait(latency);
+        co_return {TransferError::None, body};
+    }
+    HttpResponse response;
+    if (m_answers.contains(path)) {
+        const Answer canned = m_answers.value(path);
+        co_await wait(latency + canned.delay);
+        response = canned.response;
+    } else {
+        response = co_await MemoryNetwork::respond(request);
+    }
+    if (transcript && request.method == HttpRequest::Method::Post)
+        transcript->replied(path, response.body);
+    co_return response;
 }
 
 void TestNetwork::frameSent(const QString &frame)
@@ -60,4 +76,10 @@ void TestNetwork::frameSent(const QString &frame)
         allEmits.append({packet->nsp, packet->event, packet->data});
     if (packet && packet->type == SocketPacket::Type::Connect && admitsAnyNamespace)
         m_server.channel(packet->nsp);
+}
+
+void TestNetwork::frameReceived(const QString &frame)
+{
+    if (transcript)
+        transcript->received(frame);
 }

@@ -2,6 +2,7 @@
 
 #include "core/MemoryNetwork.h"
 #include "platform/Fields.h"
+#include "support/Transcript.h"
 
 // The in-memory network, with a record of what the client sent and the means to answer in the server's place.
 class TestNetwork final : public practice::MemoryNetwork
@@ -29,6 +30,9 @@ public:
     void answer(const QString &path, const QByteArray &body, Seconds delay = 0s);
     void fail(const QString &path, TransferError error = TransferError::Connection);
     void passOn(const QString &path) { m_answers.remove(path); }
+    // The next request for `path` gets this body; the last one queued answers every request after it.
+    void queue(const QString &path, const QByteArray &body);
+    void clearQueues() { m_queued.clear(); }
 
     // Sends an event to the clients in a namespace. A text stays a text, so JSON text can be given as it is.
     void push(const QString &nsp, const QString &event, const QJsonValue &payload);
@@ -40,6 +44,7 @@ public:
     QList<Emit> allEmits;
     QStringList downloads; // paths
     bool admitsAnyNamespace = false;
+    Transcript *transcript = nullptr; // told what the client receives
 
 private:
     struct Answer {
@@ -49,6 +54,8 @@ private:
 
     Task<HttpResponse> respond(HttpRequest request) override;
     void frameSent(const QString &frame) override;
+    void frameReceived(const QString &frame) override;
 
     QHash<QString, Answer> m_answers;
+    QHash<QString, QList<QByteArray>> m_queued;
 };

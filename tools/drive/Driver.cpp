@@ -115,6 +115,8 @@ QString Driver::run(const QString &line)
         useTouch(rest == "touch");
     else if (command == "size" && first.toInt() > 0 && second.toInt() > 0)
         resize({first.toInt(), second.toInt()});
+    else if (command == "quiet" && m_traffic)
+        quiet();
     else
         fail("not a command: " + trimmed);
     return {};
@@ -229,6 +231,29 @@ QStringList Driver::names()
 bool Driver::shows(const QString &text)
 {
     return !texts().filter(text).isEmpty();
+}
+
+void Driver::quiet()
+{
+    const auto links = [this] { return m_traffic->links(); };
+    const auto calls = [this] { return m_services.clock.pendingCalls(); };
+    if (!m_quietBaseline) {
+        waitUntil([this] { return m_traffic->requests() == 0; }, "requests are still in flight");
+        m_quietBaseline = {links(), calls()};
+    }
+    const auto [firstLinks, firstCalls] = *m_quietBaseline;
+    for (const Seconds end = m_services.clock.now() + 30s;
+         m_traffic->requests() > 0 || links() > firstLinks || calls() > firstCalls; step(stepLength)) {
+        if (m_services.clock.now() >= end)
+            fail(QStringLiteral(
+                     "%1 requests in flight, %2 links open (%3 at first), %4 timed calls waiting (%5 "
+                     "at first)")
+                     .arg(m_traffic->requests())
+                     .arg(links())
+                     .arg(firstLinks)
+                     .arg(calls())
+                     .arg(firstCalls));
+    }
 }
 
 void Driver::waitUntil(const std::function<bool()> &done, const QString &what, Seconds limit)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Traffic.h"
 #include "app/Stage.h"
 
 #include <QAnimationDriver>
@@ -35,6 +36,10 @@ public:
     void useTouch(bool touch);
     // The size of the screen in landscape.
     void resize(QSize size);
+    // Waits until no request is in flight and no more links or timed calls are open than at the first call.
+    void quiet();
+    // What `quiet` counts.
+    void watch(const Traffic *traffic) { m_traffic = traffic; }
 
     QStringList texts();
     QStringList names();
@@ -62,6 +67,8 @@ private:
     QPointingDevice *m_finger = nullptr;
     bool m_drawing = false; // lets a frame be drawn on the manual clock
     QSize m_size;
+    const Traffic *m_traffic = nullptr;
+    std::optional<std::pair<int, std::size_t>> m_quietBaseline; // links, timed calls
 };
 
 // Call first in main(). Without a display, starts the program again under Xvfb.

@@ -38,9 +38,11 @@ int playInMemory(std::istream &script)
     sandbox.server.console = [](const QString &line) { std::cout << line.toStdString() << std::endl; };
     practice::serveGames(sandbox.server);
 
-    practice::MemoryNetwork network(sandbox.server);
+    practice::MemoryNetwork memory(sandbox.server);
+    Traffic network(memory);
     const auto app = sandbox.startApp(network);
     Driver driver(app->services(), [&](Seconds duration) { sandbox.passTime(duration); });
+    driver.watch(&network);
     return play(driver, script);
 }
 
@@ -56,11 +58,13 @@ int playOnline(std::istream &script)
 
     RealClock clock;
     Random random(std::random_device{}());
-    QtNetwork network;
+    QtNetwork qtNetwork;
+    Traffic network(qtNetwork);
     RecordingAudio audio;
     RecordingDevice device(clock);
     const App app(configuration, {clock, random, network, audio, device}, allScreens());
     Driver driver(app.services());
+    driver.watch(&network);
     return play(driver, script);
 }
 
