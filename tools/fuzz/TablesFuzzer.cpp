@@ -35,6 +35,12 @@ struct Harness {
             names.append(screen.name);
     }
 
+    bool settled() const
+    {
+        return rig.network.openRequests() == 0 && rig.network.openLinks() == links &&
+               rig.clock.pendingCalls() == calls;
+    }
+
     void closeAll()
     {
         rig.services().router.closeAll();
@@ -72,6 +78,9 @@ struct Harness {
         }
         rig.wait(100ms);
         closeAll();
+        // A toast and a picture download are the app's own, and may still be under way.
+        for (int tenth = 0; tenth < 50 && !settled(); ++tenth)
+            rig.wait(100ms);
         rig.network.clearQueues();
         rig.network.allPosts.clear();
         rig.network.allEmits.clear();
