@@ -25,7 +25,7 @@ void TeenPattiSocketManager::joinAnswered(const table::SocketResponse &reply)
         m_link.leaveRefused(reply.message);
     if (reply.code == ReplyCode::Refused || reply.tableId.isEmpty())
         return;
-    // Only a table's founder was handed its id; anybody else's is that of an earlier table.
+    // The server's word on where the player sits wins over what the lobby handed over.
     m_invitation.setCode(reply.tableId);
     if (m_phase != Phase::Ending) {
         m_cycle.stop();

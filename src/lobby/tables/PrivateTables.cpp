@@ -111,7 +111,12 @@ Routine TeenPattiPrivateHandler::create()
 
 Routine TeenPattiPrivateHandler::join(QString code)
 {
-    enterUnlessRefused(co_await postCode("api/game/join_table", code), teenPattiScene);
+    const auto reply = co_await postCode("api/game/join_table", code);
+    if (!enterUnlessRefused(reply, teenPattiScene))
+        co_return;
+    // The invitation names the table that was joined, not one this player made earlier.
+    const int joined = reply->integer("table_id");
+    services().handOffs.teenPatti.tableId = joined != 0 ? joined : parseInteger(code.trimmed()).value_or(0);
 }
 
 CustomTableTP::CustomTableTP(const Services &services)

@@ -62,7 +62,8 @@ TEST_F(PrivateTablesTest, EachReplyCodeLeadsWhereItShould)
         {privateTeenPattiPanel, "api/game/get_private_table", 406, teenPatti,
          "earlier|earlier|Boot Amount: 37|456"},
         {privateTeenPattiPanel, "api/game/get_private_table", 411, list, "earlier|earlier|Boot Amount: 37|1"},
-        {privateTeenPattiPanel, "api/game/join_table", 406, teenPatti, "earlier|earlier|earlier|1"},
+        {privateTeenPattiPanel, "api/game/join_table", 200, teenPatti, "earlier|earlier|earlier|456"},
+        {privateTeenPattiPanel, "api/game/join_table", 406, teenPatti, "earlier|earlier|earlier|456"},
         {privateTeenPattiPanel, "api/game/join_table", 404, list, "earlier|earlier|earlier|1"},
         {customTeenPattiPanel, "api/game/get_customise_table", 406, teenPatti,
          "Boot Value: 37|earlier|earlier|1"},
@@ -92,6 +93,18 @@ TEST_F(PrivateTablesTest, EachReplyCodeLeadsWhereItShould)
                                QString::number(to.teenPatti.tableId)})
                       .join('|'),
                   expected.handOffs);
+    }
+}
+
+TEST_F(PrivateTablesTest, AJoinWithoutATableIdInvitesToTheCodeTyped)
+{
+    const std::pair<QString, int> typed[] = {{" 77 ", 77}, {"7x", 0}};
+    for (const auto &[code, tableId] : typed) {
+        rig.network.answer("api/game/join_table", R"({"code":200})");
+        open(privateTeenPattiPanel).joinTable(code);
+        rig.settle();
+        EXPECT_EQ(rig.scene(), "TeenPatti_GamePlay_Private");
+        EXPECT_EQ(rig.services().handOffs.teenPatti.tableId, tableId) << code.toStdString();
     }
 }
 
