@@ -6,7 +6,7 @@
 namespace account {
 
 // The pages "withdrawals", "winnings", "dragon" and "roulette". Each is fetched when it is chosen.
-class Histories : public AccountScreen
+class Histories : public account::AccountScreen
 {
     Q_OBJECT
     QML_CONTROLLER
@@ -29,7 +29,7 @@ private:
 };
 
 // Every movement of the wallet.
-class StatementController : public AccountScreen
+class StatementController : public account::AccountScreen
 {
     Q_OBJECT
     QML_CONTROLLER
@@ -45,7 +45,7 @@ private:
 };
 
 // What the player's referrals brought in, level by level.
-class LevelWiseReferHistpry : public AccountScreen
+class LevelWiseReferHistpry : public account::AccountScreen
 {
     Q_OBJECT
     QML_CONTROLLER

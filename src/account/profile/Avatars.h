@@ -5,7 +5,7 @@
 namespace account {
 
 // A dialog with the server's stock avatars, of which one can be chosen.
-class AvatarGrid : public Uploader
+class AvatarGrid : public account::Uploader
 {
     Q_OBJECT
     QML_CONTROLLER
@@ -31,7 +31,7 @@ private:
 };
 
 // The profile panel's grid: sends the avatar's name.
-class SelectAvatar final : public AvatarGrid
+class SelectAvatar final : public account::AvatarGrid
 {
 public:
     using AvatarGrid::AvatarGrid;
@@ -43,7 +43,7 @@ private:
 };
 
 // The home page's chooser: keeps the avatar's picture on the device and uploads it.
-class AvatarSelect final : public AvatarGrid
+class AvatarSelect final : public account::AvatarGrid
 {
     Q_OBJECT
     QML_CONTROLLER

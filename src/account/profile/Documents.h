@@ -6,7 +6,7 @@
 namespace account {
 
 // The picture of a passbook or an identity card, as one field of a form.
-class Document : public Uploader
+class Document : public account::Uploader
 {
     Q_OBJECT
     QML_CONTROLLER
@@ -35,7 +35,7 @@ private:
 };
 
 // Keeps the pick until its form is sent.
-class UiControl final : public Document
+class UiControl final : public account::Document
 {
 public:
     using Document::Document;
@@ -50,7 +50,7 @@ private:
 };
 
 // Uploads the pick at once, with the rest of its form as the session has it. The form sends what is on file.
-class ImageLoader final : public Document
+class ImageLoader final : public account::Document
 {
 public:
     ImageLoader(Controller *owner, QString key, const FormRules &form);

@@ -5,7 +5,7 @@
 namespace account {
 
 // A form's inputs, its check, its request and the message that answers it.
-class Form : public Uploader
+class Form : public account::Uploader
 {
     Q_OBJECT
     QML_CONTROLLER

@@ -19,7 +19,7 @@ struct UserSettingOutPuts {
 };
 
 // The home page's account forms: the pages "details", "bank", "kyc" and "password".
-class HomeForms : public AccountScreen
+class HomeForms : public account::AccountScreen
 {
     Q_OBJECT
     QML_CONTROLLER

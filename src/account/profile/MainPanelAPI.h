@@ -8,7 +8,7 @@
 namespace account {
 
 // The profile panel: the pages "details", "bank", "kyc", "password" and "picture", and the histories.
-class MainPanelAPI : public Histories
+class MainPanelAPI : public account::Histories
 {
     Q_OBJECT
     QML_CONTROLLER

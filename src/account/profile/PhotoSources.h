@@ -5,7 +5,7 @@
 namespace account {
 
 // Makes a picture from the gallery the player's own.
-class GalleryUpload : public Uploader
+class GalleryUpload : public account::Uploader
 {
     Q_OBJECT
     QML_CONTROLLER
@@ -21,7 +21,7 @@ private:
 };
 
 // Makes a photo from the camera the player's own. One button starts the camera, and then takes the photo.
-class ImageCaptureAndUpload : public Uploader
+class ImageCaptureAndUpload : public account::Uploader
 {
     Q_OBJECT
     QML_CONTROLLER

@@ -8,7 +8,7 @@
 namespace account {
 
 // The ways to add cash: the pages "chips", "plans", "amounts", "deposit", "crypto" and "purchases".
-class Shop : public AccountScreen
+class Shop : public account::AccountScreen
 {
     Q_OBJECT
     QML_CONTROLLER

@@ -21,7 +21,7 @@ public:
 };
 
 // The withdrawal screen: the pages "redeem" and "log".
-class WithDrawalLogs : public AccountScreen
+class WithDrawalLogs : public account::AccountScreen
 {
     Q_OBJECT
     QML_CONTROLLER

@@ -7,7 +7,7 @@ Item {
     id: seat
 
     required property Item table
-    property real beat: 0
+    property real beat
 
     implicitWidth: 226
     implicitHeight: 76

@@ -6,7 +6,7 @@
 namespace ludo {
 
 // The online table: after the waiting room come the seats, the turns and the winner panel.
-class LudoSocketManager final : public TableClient
+class LudoSocketManager final : public ludo::TableClient
 {
     Q_OBJECT
     QML_CONTROLLER

@@ -19,7 +19,7 @@ TapArea {
     property real across: point.x
     property real along: point.y
     property real hop: 0
-    property real bob: 0
+    property real bob
 
     objectName: "token." + name
     x: (parent.width - width) / 2 + across * square

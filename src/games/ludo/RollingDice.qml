@@ -41,7 +41,7 @@ Rectangle {
         Die {
             id: die
 
-            property real spin: 0
+            property real spin
 
             anchors.centerIn: parent
             width: 72

@@ -5,7 +5,7 @@
 namespace rummy {
 
 // A table whose games add up to a match, with a sheet of the points so far: deal and pool.
-class MatchTable : public RummyTable
+class MatchTable : public rummy::RummyTable
 {
     Q_OBJECT
     QML_CONTROLLER

@@ -9,7 +9,7 @@
 namespace teenpatti {
 
 // A Teen Patti table, public or private: hand after hand of countdown, deal, moves and winner.
-class TeenPattiSocketManager : public TPSocketManager
+class TeenPattiSocketManager : public teenpatti::TPSocketManager
 {
     Q_OBJECT
     QML_CONTROLLER

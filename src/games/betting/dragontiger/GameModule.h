@@ -5,7 +5,7 @@
 namespace dragontiger {
 
 // The table that opens over the lobby: the same game, seated at once from the active-game request.
-class GameModule : public DNTManager
+class GameModule : public dragontiger::DNTManager
 {
     Q_OBJECT
     QML_CONTROLLER

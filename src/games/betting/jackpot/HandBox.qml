@@ -20,12 +20,14 @@ BetSpot {
         }
     }
     Rectangle {
+        id: glint
+
         anchors.fill: parent
         radius: box.radius
         color: Theme.goldLight
         opacity: 0
 
-        NumberAnimation on opacity { id: flash; from: 0.6; to: 0; duration: 400; running: false }
+        NumberAnimation { id: flash; target: glint; property: "opacity"; from: 0.6; to: 0; duration: 400 }
     }
     Repeater {
         model: box.example

@@ -6,7 +6,7 @@ Panel {
     id: marquee
 
     property bool running: false
-    property int step: 0
+    property int step
     readonly property int across: Math.round((width - 60) / 36)
     readonly property int down: Math.round((height - 60) / 36)
 

@@ -91,7 +91,7 @@ Item {
         Pill {
             id: label
 
-            property real rise: 0
+            property real rise
 
             x: 130
             y: 620 - 340 * rise

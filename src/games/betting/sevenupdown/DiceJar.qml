@@ -8,7 +8,7 @@ Item {
 
     required property int sum
     required property bool shaking
-    property real beat: 0
+    property real beat
     readonly property real rattle: shaking ? beat : 0
 
     width: 256
