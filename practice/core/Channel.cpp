@@ -4,9 +4,9 @@
 
 namespace practice {
 
-void Channel::on(const QString &event, std::function<void(Peer &, const Json &)> handler)
+void Channel::on(const QString &event, const std::function<void(Peer &, const Json &)> &handler)
 {
-    m_handlers.insert(event, std::move(handler));
+    m_handlers.insert(event, handler);
 }
 
 void Channel::onPlayer(const QString &event, std::function<void(Peer &, Player &, const Json &)> handler)

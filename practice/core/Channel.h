@@ -21,7 +21,7 @@ public:
     std::function<void(Peer &)> onJoin;
     std::function<void(Peer &)> onLeave;
 
-    void on(const QString &event, std::function<void(Peer &, const Json &)> handler);
+    void on(const QString &event, const std::function<void(Peer &, const Json &)> &handler);
     // For an event that carries `user_id` and `token`. A wrong pair is answered with 411 under the same
     // event.
     void onPlayer(const QString &event, std::function<void(Peer &, Player &, const Json &)> handler);

@@ -7,8 +7,8 @@ namespace practice {
 
 namespace {
 
-constexpr qint64 longestHead = 16 * 1024;
-constexpr qint64 longestBody = 256 * 1024 * 1024; // a form may carry several photographs
+constexpr qint64 longestHead = qint64{16} * 1024;
+constexpr qint64 longestBody = qint64{256} * 1024 * 1024; // a form may carry several photographs
 constexpr QByteArrayView endOfHead = "\r\n\r\n";
 
 // The request without its body; header names are in lower case.

@@ -111,9 +111,9 @@ void Server::postForPlayer(const QString &path, PlayerHandler handler, Key key)
     post(path, checked, key);
 }
 
-void Server::get(const QString &folder, std::function<QByteArray(const QString &)> picture)
+void Server::get(const QString &folder, const std::function<QByteArray(const QString &)> &picture)
 {
-    m_folders.insert(folder, std::move(picture));
+    m_folders.insert(folder, picture);
 }
 
 Channel &Server::channel(const QString &nsp)

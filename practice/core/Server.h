@@ -43,7 +43,7 @@ public:
     // Answers 411 unless the form's `user_id` and `token` are a player's.
     void postForPlayer(const QString &path, PlayerHandler handler, Key key = Key::Access);
     // Serves PNG bytes under a folder such as "data/post/"; none make a 404.
-    void get(const QString &folder, std::function<QByteArray(const QString &name)> picture);
+    void get(const QString &folder, const std::function<QByteArray(const QString &name)> &picture);
     // Opens the namespace if it is new. Clients cannot join others.
     Channel &channel(const QString &nsp);
 

@@ -2,7 +2,7 @@
 
 namespace practice {
 
-PokerHand::PokerHand(const QStringList &ids, QStringList deck, double smallBlind, Charge charge)
+PokerHand::PokerHand(const QStringList &ids, const QStringList &deck, double smallBlind, Charge charge)
     : m_middle(deck.last(5)), m_charge(std::move(charge)), m_turn(2 % ids.size())
 {
     for (const QString &id : ids)

@@ -18,7 +18,7 @@ public:
     };
 
     // The first two of `ids` put up the blinds; all can afford the big one.
-    PokerHand(const QStringList &ids, QStringList deck, double smallBlind, Charge charge);
+    PokerHand(const QStringList &ids, const QStringList &deck, double smallBlind, Charge charge);
 
     // Calls, and raises by `raise`. With nothing to call and no raise it is a check.
     bool bet(const QString &id, double raise);

@@ -70,7 +70,8 @@ SeatTable *Hall::seatedAt(const QString &playerId) const
     return found == m_tables.end() || found->second->isClosed() ? nullptr : found->second.get();
 }
 
-void Hall::onSeated(const QString &event, std::function<QJsonObject(SeatTable &, const Json &)> handler)
+void Hall::onSeated(const QString &event,
+                    const std::function<QJsonObject(SeatTable &, const Json &)> &handler)
 {
     m_server.channel(m_game.nsp).onPlayer(event, [=, this](Peer &peer, Player &player, const Json &payload) {
         SeatTable *table = seatedAt(player.id);

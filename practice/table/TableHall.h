@@ -18,7 +18,7 @@ public:
 
 protected:
     SeatTable *seatedAt(const QString &playerId) const;
-    void onSeated(const QString &event, std::function<QJsonObject(SeatTable &, const Json &)> handler);
+    void onSeated(const QString &event, const std::function<QJsonObject(SeatTable &, const Json &)> &handler);
 
 private:
     void servePrivateTables();
@@ -54,8 +54,6 @@ public:
             return std::invoke(handler, static_cast<Table &>(table), payload);
         });
     }
-
-    Table *tableOf(const QString &playerId) const { return static_cast<Table *>(seatedAt(playerId)); }
 };
 
 } // namespace practice

@@ -2,7 +2,7 @@
 
 namespace practice {
 
-TeenPattiHand::TeenPattiHand(const QStringList &ids, QStringList deck, double boot, double potLimit,
+TeenPattiHand::TeenPattiHand(const QStringList &ids, const QStringList &deck, double boot, double potLimit,
                              Charge charge)
     : m_charge(std::move(charge)), m_blindStake(boot), m_potLimit(potLimit)
 {

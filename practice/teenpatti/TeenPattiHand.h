@@ -31,7 +31,8 @@ public:
     };
 
     // `ids` are in the order of play, and can all afford the boot.
-    TeenPattiHand(const QStringList &ids, QStringList deck, double boot, double potLimit, Charge charge);
+    TeenPattiHand(const QStringList &ids, const QStringList &deck, double boot, double potLimit,
+                  Charge charge);
 
     bool see(const QString &id);
     bool chaal(const QString &id, bool doubled);

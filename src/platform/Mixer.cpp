@@ -35,6 +35,7 @@ void Mixer::render(std::span<std::int16_t> output)
             if (source == AudioSource::Music)
                 voice.position %= voice.samples->size();
         }
-        sample = m_muted ? 0 : std::clamp(sum, -1.0, 1.0) * std::numeric_limits<std::int16_t>::max();
+        const double level = m_muted ? 0 : std::clamp(sum, -1.0, 1.0);
+        sample = static_cast<std::int16_t>(level * std::numeric_limits<std::int16_t>::max());
     }
 }

@@ -5,7 +5,7 @@
 
 namespace {
 // Pictures that no screen shows any more are released beyond this.
-constexpr qsizetype cacheBytes = 32 * 1024 * 1024;
+constexpr qsizetype cacheBytes = qsizetype{32} * 1024 * 1024;
 } // namespace
 
 Pictures::Pictures(Network &network, Clock &clock) : Scope(clock), m_network(network), m_decoded(cacheBytes)

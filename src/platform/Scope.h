@@ -11,7 +11,8 @@ class Scope
 public:
     explicit Scope(Clock &clock) : m_clock(clock) {}
     Q_DISABLE_COPY_MOVE(Scope)
-    virtual ~Scope() { stopRoutines(); }
+    // A routine that throws while it is torn down ends the program, as any destructor would.
+    virtual ~Scope() { stopRoutines(); } // NOLINT(bugprone-exception-escape)
 
     Clock &clock() const { return m_clock; }
 

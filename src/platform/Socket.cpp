@@ -192,9 +192,9 @@ void Socket::onDisconnect(std::function<void()> handler)
     m_connection->disconnected = std::move(handler);
 }
 
-void Socket::on(const QString &event, std::function<void(const QString &)> handler)
+void Socket::on(const QString &event, const std::function<void(const QString &)> &handler)
 {
-    m_connection->handlers.insert(event, std::move(handler));
+    m_connection->handlers.insert(event, handler);
 }
 
 void Socket::open(const QString &nsp)

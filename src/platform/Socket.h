@@ -22,7 +22,7 @@ public:
     // When a connected link is lost; never because of close().
     void onDisconnect(std::function<void()> handler);
     // One handler an event; a later one replaces it. The payload is text whatever JSON type it travelled as.
-    void on(const QString &event, std::function<void(const QString &payload)> handler);
+    void on(const QString &event, const std::function<void(const QString &payload)> &handler);
 
     // As on(), for a payload that is a JSON record. Any other payload is dropped.
     template <typename Record>

@@ -26,7 +26,7 @@ private:
     {
         const std::span output(reinterpret_cast<std::int16_t *>(data), most / sizeof(std::int16_t));
         m_mixer.render(output);
-        return output.size_bytes();
+        return static_cast<qint64>(output.size_bytes());
     }
 
     qint64 writeData(const char *, qint64) override { return -1; }

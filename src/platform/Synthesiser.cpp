@@ -53,7 +53,7 @@ void Synthesiser::note(const Instrument &instrument, double start, double length
 {
     const double hertz = 440 * std::exp2((pitch - 69) / 12);
     for (const auto &[ratio, share] : instrument.overtones) {
-        if (hertz * ratio >= sampleRate / 2)
+        if (hertz * ratio >= sampleRate / 2.0)
             continue;
         // A turning phasor is far cheaper than a sine a sample. High overtones fade first, as on a real
         // string.
@@ -78,7 +78,7 @@ void Synthesiser::noise(double start, double length, double fromHertz, double to
     // A state-variable band-pass filter, stable up to about 7 kHz.
     add(start, length, attack, level, [=, this, low = 0.0, band = 0.0](double progress) mutable {
         const double tuning = 2 * std::sin(between(fromHertz, toHertz, progress) * radiansPerHertz / 2);
-        const double white = 2.0 * m_noise() / m_noise.max() - 1;
+        const double white = 2.0 * m_noise() / std::minstd_rand::max() - 1;
         low += tuning * band;
         band += tuning * (white - low - 0.7 * band);
         return band / std::sqrt(tuning);

@@ -18,7 +18,7 @@ template <typename Condition>
 inline HttpResponse transfer(Network &network, const HttpRequest &request)
 {
     std::optional<HttpResponse> response;
-    const Subscription sent = network.send(request, [&](HttpResponse answer) { response = answer; });
+    const Subscription sent = network.send(request, [&](const HttpResponse &answer) { response = answer; });
     EXPECT_FALSE(response) << "called back from inside the call";
     EXPECT_TRUE(eventually([&] { return response.has_value(); }));
     return response.value_or(HttpResponse());

@@ -65,8 +65,9 @@ TEST_F(PracticeOverLoopback, ASocketJoinsIsAnsweredAndIsMissedWhenItsLinkBreaks)
 
 TEST_F(PracticeOverLoopback, NonsenseIsRefused)
 {
-    for (const QByteArray &request : QByteArrayList{
-             "\r\n\r\n", "POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", QByteArray(16 * 1024, 'x')}) {
+    for (const QByteArray &request :
+         QByteArrayList{"\r\n\r\n", "POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n",
+                        QByteArray(qsizetype{16} * 1024, 'x')}) {
         QTcpSocket client;
         client.connectToHost("127.0.0.1", QUrl(listener.address()).port());
         client.write(request);

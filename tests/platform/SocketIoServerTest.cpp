@@ -112,12 +112,12 @@ TEST_F(RealSocketIo, ReconnectsAfterBeingPutOutOfTheNamespace)
 TEST_F(RealSocketIo, ReconnectsAfterTheLinkFallsSilent)
 {
     ASSERT_NO_FATAL_FAILURE(join());
-    kill(server.processId(), SIGSTOP);
+    kill(static_cast<pid_t>(server.processId()), SIGSTOP);
     clock.advance(30s);
     EXPECT_EQ(disconnects, 0);
     clock.advance(0.1s);
     EXPECT_EQ(disconnects, 1);
-    kill(server.processId(), SIGCONT);
+    kill(static_cast<pid_t>(server.processId()), SIGCONT);
     EXPECT_TRUE(reconnects());
 }
 

@@ -31,6 +31,7 @@ TEST(Sound, MusicLoopsEffectsEndAndMutingKeepsThePlace)
         std::vector<std::int16_t> output(count);
         mixer.render(output);
         std::vector<int> rounded;
+        rounded.reserve(output.size());
         for (const int sample : output)
             rounded.push_back(qRound(sample / 327.67));
         return rounded;

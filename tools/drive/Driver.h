@@ -26,8 +26,8 @@ public:
     void tap(const QString &name);
     void type(const QString &name, const QString &text);
     void drag(const QString &from, const QString &to);
-    void open(const QString &scene);
-    void scene(const QString &scene);
+    void open(const QString &name);
+    void scene(const QString &name);
     void expect(const QString &text);
     void reject(const QString &text);
     void wait(Seconds duration);

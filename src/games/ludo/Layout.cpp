@@ -49,7 +49,9 @@ QPointF basePoint(Token token)
 Spread spread(int arrival, int tokens)
 {
     const qreal spacing = std::min(0.3, 0.8 / tokens);
-    return {spacing * (arrival - tokens / 2), std::max(0.55, 1.13 - 0.13 * tokens)};
+    // The token at the middle index stays on the centre.
+    const int middle = tokens / 2;
+    return {spacing * (arrival - middle), std::max(0.55, 1.13 - 0.13 * tokens)};
 }
 
 } // namespace ludo

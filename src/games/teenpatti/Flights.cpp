@@ -57,7 +57,7 @@ Routine Flights::move(int id, Seconds duration, double Flight::*member, double t
     const auto step = [=, this](double part) {
         m_flights.update(rowOf(id), [&](Flight &flight) { flight.*member = std::lerp(from, to, part); });
     };
-    return tween(duration, step, easing);
+    return tween(duration, step, std::move(easing));
 }
 
 qsizetype Flights::rowOf(int id) const

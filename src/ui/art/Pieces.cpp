@@ -99,7 +99,9 @@ void Die::paint(QPainter &painter) const
     const QColor ink = !pale ? QColor(Qt::white) : m_value == 1 ? QColor(0xCE2238) : QColor(0x1B2030);
     for (int place = 0; place < 9; ++place) {
         if (faces[m_value - 1] >> place & 1) {
-            const QRectF pip = square({26.0 + place % 3 * 24, 24.0 + place / 3 * 24}, m_value == 1 ? 28 : 18);
+            const int column = place % 3;
+            const int row = place / 3;
+            const QRectF pip = square({26.0 + column * 24, 24.0 + row * 24}, m_value == 1 ? 28 : 18);
             painter.setBrush(downwards(pip, {ink.darker(125), ink.lighter(140)}));
             painter.drawEllipse(pip);
         }

@@ -36,7 +36,7 @@ public:
 private:
     void onConnected() override;
     void onTimer(const QString &seconds) override;
-    void onStatus(const betting::Status &status) override;
+    void onStatus(const betting::Status &next) override;
     void closeBetting() override;
     Routine reveal(betting::Status round) override;
     void betBooked(const betting::Bet &bet, const betting::JsonResponse &reply) override;

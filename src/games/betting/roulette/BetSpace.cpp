@@ -17,7 +17,9 @@ QRectF cellOf(int number)
 {
     if (number == 0)
         return {0, 0, cell.width(), 3 * cell.height()};
-    return {QPointF((number + 2) / 3 * cell.width(), (2 - (number - 1) % 3) * cell.height()), cell};
+    const int column = (number + 2) / 3;
+    const int row = 2 - (number - 1) % 3;
+    return {QPointF(column * cell.width(), row * cell.height()), cell};
 }
 
 // The line or the point that the numbers' cells have in common, thickened.

@@ -21,7 +21,7 @@ public:
 
     // Makes the hand exactly these cards. An empty hand is sorted into suits; in any other, the cards that
     // stay keep their places and the new ones are drawn.
-    void replaceWith(Cards cards);
+    void replaceWith(Cards wanted);
     // Starts a new last group with the card, or adds it to the sixth. Returns its id.
     int draw(Card card);
     void remove(int id);

@@ -8,7 +8,7 @@ namespace rummy {
 enum class Access { Public, Private };
 
 // The points table, public or private: every game stands alone.
-class CachetaConnection : public RummyTable
+class CachetaConnection : public rummy::RummyTable
 {
     Q_OBJECT
     QML_CONTROLLER
@@ -21,6 +21,8 @@ public:
     // However the screen goes, the seat is given up.
     ~CachetaConnection() override;
 
+    // Past the table's own leave: the destructor gives the seat up.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     void leave() override { Controller::leave(); }
 
 private:
