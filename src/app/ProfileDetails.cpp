@@ -48,7 +48,6 @@ Routine ProfileDetails::postUserProfile()
         m_session.winningWallet = user.winningWallet;
     }
     emit m_session.changed();
-    emit refreshed();
 }
 
 Routine ProfileDetails::refreshWallet()

@@ -37,9 +37,6 @@ public:
     int countImage = 0;
     newLogInOutputs profileApi; // the last reply of postUserProfile() or of the home page's own fetch
 
-signals:
-    void refreshed();
-
 private:
     Pending<Reply<newLogInOutputs>> fetchProfile() const;
     Task<bool> showPicture(QString name);
