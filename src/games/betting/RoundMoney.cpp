@@ -57,12 +57,11 @@ void Round::betRefused(const Bet &, const std::optional<JsonResponse> &reply)
 {
     if (!reply || m_game.refusal == Refusal::Silent)
         return;
-    if (m_game.refusal == Refusal::AnyMessage) {
+    const bool refused = reply->code == ReplyCode::Refused;
+    if (m_game.refusal == Refusal::AnyMessage || (refused && m_game.refusal == Refusal::Message)) {
         showMessage(reply->message);
-    } else if (reply->code != ReplyCode::Refused) {
+    } else if (!refused) {
         showWalletAfterBet(reply->wallet);
-    } else if (m_game.refusal == Refusal::Message) {
-        showMessage(reply->message);
     } else {
         m_lowBalance = true;
         after(1s, [this] { m_lowBalance = false; });
