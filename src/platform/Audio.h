@@ -15,13 +15,11 @@ enum class Clip {
     Tiger,
     TakeOff,
     Crash,
-    CoinToss,
     DiceRoll,
     TokenStep,
     Capture,
     Tick,
     Turn,
-    Pack,
     BallRoll,
     BallDrop,
 };

@@ -178,8 +178,6 @@ Samples synthesise(Clip clip)
         return roar(2.2, 70, 330);
     case Clip::Crash:
         return thud(1.2, 3000);
-    case Clip::CoinToss:
-        return phrase(Synth::bell, {96, 99, 96, 99, 96, 99, 96, 101}, 0.07, 0.4, 0.4);
     case Clip::DiceRoll:
         return bounces(9, 0.09, 750);
     case Clip::TokenStep:
@@ -190,8 +188,6 @@ Samples synthesise(Clip clip)
         return phrase(Synth::pluck, {93}, 0, 0.04, 0.35);
     case Clip::Turn:
         return phrase(Synth::bell, {81, 88}, 0.12, 0.6, 0.5);
-    case Clip::Pack:
-        return swish(0.3, 2600, 500, 0.45);
     case Clip::BallRoll:
         return rollingBall();
     case Clip::BallDrop:

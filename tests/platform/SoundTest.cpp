@@ -2,11 +2,34 @@
 #include "platform/Mixer.h"
 #include "support/Testing.h"
 
-#include <set>
+namespace {
+
+// How long a clip lasts and how high it sounds, roughly: by how often it crosses zero.
+struct Character {
+    double seconds;
+    double crossingsPerSecond;
+
+    bool differsFrom(const Character &other) const
+    {
+        const auto apart = [](double a, double b) { return std::max(a, b) > 1.05 * std::min(a, b); };
+        return apart(seconds, other.seconds) || apart(crossingsPerSecond, other.crossingsPerSecond);
+    }
+};
+
+Character characterOf(const Samples &samples)
+{
+    int crossings = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    const double seconds = double(samples.size()) / sampleRate;
+    return {seconds, crossings / seconds};
+}
+
+} // namespace
 
 TEST(Sound, EveryClipIsAudibleDistinctAndEndsWithoutAClick)
 {
-    std::set<Samples> clips;
+    std::vector<Character> heard;
     for (int clip = 0; clip <= int(Clip::BallDrop); ++clip) {
         SCOPED_TRACE(clip);
         const Samples samples = synthesise(Clip(clip));
@@ -17,7 +40,12 @@ TEST(Sound, EveryClipIsAudibleDistinctAndEndsWithoutAClick)
         EXPECT_GT(std::sqrt(energy / samples.size()), 0.02);
         EXPECT_LT(std::ranges::max(samples), 1);
         EXPECT_NEAR(samples.back(), isMusic ? samples.front() : 0, 0.02);
-        EXPECT_TRUE(clips.insert(samples).second);
+
+        // Two clips that only differ in loudness would sound the same to a player.
+        const Character character = characterOf(samples);
+        for (std::size_t other = 0; other < heard.size(); ++other)
+            EXPECT_TRUE(character.differsFrom(heard[other])) << "sounds like clip " << other;
+        heard.push_back(character);
     }
 }
 
