@@ -1,0 +1,160 @@
+// Every game on screen through a busy stretch: the client's own work in each 60 Hz frame, at the 99th
+// percentile. Each is to stay within 2 ms.
+
+#include "Items.h"
+#include "support/Rig.h"
+
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Game {
+    QString label;
+    QString setup; // drive commands from the home page to a seat or a table with the round running
+    // Drive commands tried once a second of play, each whose controls can be tapped then: bets, a player's
+    // turns. A name that ends in '*' stands for the first such control whose name starts so.
+    QStringList moves;
+};
+
+const QStringList bets{"tap spot.*"};
+const QStringList ludoTurns{"tap dice", "tap token.*"};
+
+const QList<Game> games{
+    {"DragonTiger", "open DNT", bets},
+    {"DragonTigerLobbyTable", "open DragonTigerTable", bets},
+    {"AndarBahar", "open AndarBahar_NewSecene", bets},
+    {"Baccarat", "open Baccarat", bets},
+    {"HeadTail", "open Head&Tail", bets},
+    {"JackpotTeenPatti", "open JackPotTeenPatti", bets},
+    {"RedBlack", "open RedBlack", bets},
+    {"SevenUpDown", "open 7UpDown", bets},
+    {"NewSevenUpDown", "open New7UPDown", bets},
+    {"AnimalRoulette", "open Animal Roullete", bets},
+    {"CarRoulette", "open CarRoullete", bets},
+    {"JhandiMunda", "open JhundiMunda", bets},
+    {"ColorWheel", "open Color_Prediction", {"tap spot.*", "tap bet.confirm"}},
+    {"ColorBoard", "open ColorVerticle", {"tap spot.*", "tap bet.confirm"}},
+    {"Roulette", "open EuropeanRoulette_mobile", bets},
+    {"Aviator", "open aviator", {"tap bet.1", "tap cashout.1"}},
+    {"PointsRummy", "open Rummy_13", {"tap deck.closed", "drag card.* deck.open"}},
+    {"PoolRummy", "open Pool_Rummy", {"tap deck.closed", "drag card.* deck.open"}},
+    {"DealRummy", "open DealRummy", {"tap deck.closed", "drag card.* deck.open"}},
+    {"TeenPatti", "open TeenPatti_GamePlay", {"tap chaal", "tap blind", "tap show"}},
+    {"Poker", "open GamePlay", {"tap check", "tap call"}},
+    {"OnlineLudo",
+     "tap tile.29\ntap players.2\ntap tables.show\ntap join.0\nexpect Play Now\ntap play.now\nexpect tap the "
+     "dice",
+     ludoTurns},
+    {"LocalLudo",
+     "tap tile.30\nscene LocalLudo\ntype name.1 Asha\ntype name.2 Ravi\ntype name.3 Zoya\ntype name.4 Kabir\n"
+     "tap names.confirm\nexpect Asha, tap the dice",
+     ludoTurns},
+};
+
+constexpr int framesAGame = 20 * 60;
+constexpr auto frame = 16667us;
+
+// The first control of that name, or of that prefix, that a finger could reach now.
+std::optional<QString> reachable(QQuickWindow &window, const QString &name)
+{
+    const QStringList candidates =
+        name.endsWith('*') ? items::names(window).filter(
+                                 QRegularExpression('^' + QRegularExpression::escape(name.chopped(1))))
+                           : QStringList{name};
+    for (const QString &candidate : candidates) {
+        if (QQuickItem *item = items::find(window, candidate); item && items::reachablePoint(*item))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+// Plays each move whose controls can be reached now. A move that the game refuses is no fault here.
+void playMoves(Rig &rig, const QStringList &moves)
+{
+    for (const QString &move : moves) {
+        QStringList words = move.split(' ');
+        bool ready = true;
+        for (QString &name : words.sliced(1))
+            ready = ready && (name = reachable(rig.ui().window(), name).value_or(QString())) != QString();
+        if (!ready)
+            continue;
+        try {
+            rig.play(words.join(' '));
+        } catch (const Driver::Failure &) {
+        }
+    }
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    std::ranges::sort(values);
+    return values[std::size_t(std::ceil(share * double(values.size()))) - 1];
+}
+
+// Milliseconds of the client's own work in each frame: from the clock's tick to the scene graph brought up
+// to date, as measureFrames() counts it.
+std::vector<double> playFrames(Rig &rig, const Game &game)
+{
+    QQuickWindow &window = rig.ui().window();
+    QElapsedTimer timer;
+    std::vector<double> times;
+    const QObject listener;
+    QObject::connect(&window, &QQuickWindow::afterSynchronizing, &listener,
+                     [&] { times.push_back(double(timer.nsecsElapsed()) / 1e6); });
+    for (int i = 0; i < framesAGame; ++i) {
+        if (i % 60 == 0)
+            playMoves(rig, game.moves);
+        const std::size_t before = times.size();
+        timer.start();
+        rig.clock.advance(frame);
+        window.grabWindow();
+        times.resize(before + 1, 0); // a frame that needed no synchronising cost nothing of ours
+    }
+    return times;
+}
+
+void frameInEveryGame(benchmark::State &state)
+{
+    Rig rig;
+    rig.ui();
+    QStringList failed;
+    for ([[maybe_unused]] auto run : state) {
+        double worst = 0;
+        QString slowest;
+        for (const Game &game : games) {
+            rig.services().router.load(homeScene);
+            rig.wait(2s);
+            qInfo("%s", qPrintable(game.label));
+            try {
+                rig.play(game.setup + "\nwait 2");
+            } catch (const Driver::Failure &failure) {
+                failed.append(game.label);
+                qWarning("%s could not be set up: %s", qPrintable(game.label), failure.what());
+                continue;
+            }
+            QElapsedTimer played;
+            played.start();
+            const double p99 = percentile(playFrames(rig, game), 0.99);
+            qInfo("%-24s %6.3f ms a frame at the 99th percentile (%lld s to play)", qPrintable(game.label),
+                  p99, played.elapsed() / 1000);
+            state.counters[game.label.toStdString()] = p99;
+            if (p99 > worst)
+                std::tie(worst, slowest) = std::tuple(p99, game.label);
+            rig.network.allPosts.clear();
+            rig.network.allEmits.clear();
+            rig.toasts.clear();
+        }
+        state.counters["worst_p99_ms"] = worst;
+        state.SetIterationTime(worst / 1000);
+        QString label = "worst: " + slowest;
+        if (!failed.isEmpty())
+            label += "; not played: " + failed.join(", ");
+        state.SetLabel(label.toStdString());
+    }
+    if (!failed.isEmpty())
+        state.SkipWithError(qPrintable("not played: " + failed.join(", ")));
+}
+BENCHMARK(frameInEveryGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
