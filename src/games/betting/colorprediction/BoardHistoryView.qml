@@ -8,6 +8,8 @@ Item {
 
     required property BoardHistory history
     readonly property var dotColors: ({ "10": "#00FF00", "11": "#6C00FF", "12": "#FF0000" })
+    // Each dot carries its colour's initial too, for players who cannot tell the colours apart.
+    readonly property var dotLetters: ({ "10": "G", "11": "V", "12": "R" })
 
     component Cells: Row {
         id: cells
@@ -76,13 +78,20 @@ Item {
                             required property int index
                             required property string modelData
 
-                            x: line.width * 7 / 8 - 10 + index * width
-                            y: 7
-                            width: 20 / line.model.dots.length
-                            height: 20
+                            x: line.width * 7 / 8 - 13 + index * width
+                            y: 4
+                            width: 26 / line.model.dots.length
+                            height: 26
                             clip: true
 
-                            Rectangle { x: -part.index * 10; width: 20; height: 20; radius: 10; color: view.dotColors[part.modelData] }
+                            Rectangle { x: -part.index * 13; width: 26; height: 26; radius: 13; color: view.dotColors[part.modelData] }
+                            Label {
+                                anchors.centerIn: parent
+                                text: view.dotLetters[part.modelData]
+                                size: line.model.dots.length > 1 ? 11 : Theme.fontTiny
+                                weight: Font.ExtraBold
+                                color: part.modelData === "10" ? Theme.ink : Theme.text
+                            }
                         }
                     }
                 }

@@ -60,7 +60,13 @@ void playAllLengths(QSize screen, const QString &name)
         rig.play(won > 0 ? "expect congratulation!! You Won " + QString::number(won)
                          : "expect Better Luck Next Time, You Lost 200");
         rig.play("tap history.my\nwait 0.5\nexpect 1042\nshot " + name + "-result-" + mode +
-                 "\ntap history.game");
+                 "\ntap history.game\nwait 0.5");
+        // Every dot of the past rounds is lettered, so that colour is not the only sign of a result.
+        qsizetype dots = 0;
+        for (const HistoryRow &row : rig.controller<CPV_Socket_Manager>().history()->listRows())
+            dots += row.dots.size();
+        EXPECT_GT(dots, 0);
+        EXPECT_EQ(rig.ui().texts().filter(QRegularExpression("^[GVR]$")).size(), dots);
         EXPECT_EQ(board.wallet(), walletForm(practice::money(before - 200 + won)));
     }
     rig.play("tap leave\nscene ZUQHomePage");
