@@ -75,6 +75,7 @@ void Listener::read(QTcpSocket *client)
 
 void Listener::join(QWebSocket *client)
 {
+    client->setParent(this); // so that a listener that goes with players still at its tables takes them along
     m_links[client] = m_server.accept([client](const QString &frame) { client->sendTextMessage(frame); });
 
     // Queued: a write that finds the client gone must not end its link in the middle of a broadcast.

@@ -21,8 +21,8 @@ private:
 
 } // namespace
 
-RealClock::RealClock()
-    : m_frames(std::make_unique<FrameTicker>([this] {
+RealClock::RealClock(double speed)
+    : m_speed(speed), m_frames(std::make_unique<FrameTicker>([this] {
           runFrame();
           if (!wantsFrame())
               m_frames->stop();
@@ -36,14 +36,14 @@ RealClock::RealClock()
 
 Clock::Ticks RealClock::ticks() const
 {
-    return Ticks(m_elapsed.nsecsElapsed() / 1000);
+    return Ticks(qint64(double(m_elapsed.nsecsElapsed()) / 1000 * m_speed));
 }
 
 void RealClock::timerAdded()
 {
     if (const auto due = nextDue())
-        m_timer.start(
-            std::chrono::ceil<std::chrono::milliseconds>(std::clamp<Ticks>(*due - ticks(), 0s, 1h)));
+        m_timer.start(std::chrono::ceil<std::chrono::milliseconds>(std::clamp<Ticks>(*due - ticks(), 0s, 1h) /
+                                                                   m_speed));
 }
 
 void RealClock::frameWanted()
