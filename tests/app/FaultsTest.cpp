@@ -262,9 +262,12 @@ TEST_P(EveryLiveGame, AServerRestartedOrSilentInMidRoundIsPlayedOn)
     betting::Round *round = &enter();
     awaitBetting(*round);
     round->chooseChip(round->chipChoices().first());
+    // The server goes while the reply to a bet is on its way.
+    relay.spoil(Fault::Late, 1s);
     bet(*round, 1);
-    wait(500ms);
+    wait(2s);
     restartServer();
+    relay.spoil(Fault::None);
     awaitBetting(*round);
     bet(*round, 1);
     waitUntil([&] { return round->timerText() == "0"; });
@@ -272,8 +275,11 @@ TEST_P(EveryLiveGame, AServerRestartedOrSilentInMidRoundIsPlayedOn)
     wait(2s);
     EXPECT_EQ(round->wallet(), serverWallet());
 
+    // The link falls silent with a bet on its way, past the ping's interval and time-out.
+    awaitBetting(*round);
     relay.spoil(Fault::Silent);
-    wait(50s); // past the ping's interval and time-out
+    bet(*round, 1);
+    wait(50s);
     relay.spoil(Fault::None);
     awaitBetting(*round);
     bet(*round, 1);
@@ -320,8 +326,9 @@ TEST_F(Faults, AviatorPlacesNoBetTwiceAndTheWalletComesRight)
         auto &game = *controller<aviator::Aviator_Socket>();
         aviator::BetPanel &panel = *game.firstPanel();
         // During the countdown: "Waiting For Next Round.... in 4s".
-        const auto secondsToTakeOff = [&] {
-            return parseNumber(game.waitingText().section(" in ", 1).chopped(1));
+        const auto secondsToTakeOff = [&]() -> std::optional<double> {
+            const QString left = game.waitingText().section(" in ", 1);
+            return left.endsWith('s') ? parseNumber(left.chopped(1)) : std::nullopt;
         };
         waitUntil([&] { return secondsToTakeOff().value_or(0) >= 2; });
         relay.spoil(fault, 300ms);

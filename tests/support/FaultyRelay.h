@@ -16,7 +16,7 @@ public:
         None,
         Silent,    // nothing passes either way, and nothing is closed, until the fault is lifted
         Late,      // replies and socket frames arrive `lateBy` after they were sent
-        Reordered, // a reply waits for the next one and comes after it
+        Reordered, // a reply waits for the next one and comes after it; a socket's frames keep their order
         CutShort,  // a reply stops halfway, and its connection closes
         Html,      // a reply is a web page with status 200, whatever the server said
         ErrorPage, // a reply is a gateway's web page with status 502
