@@ -214,6 +214,17 @@ protected:
         }
     }
 
+    // To the end of its reveal, by which the game has fetched the wallet.
+    void playRoundWithABet(betting::Round &round)
+    {
+        awaitBetting(round);
+        bet(round, 1);
+        waitUntil([&] { return round.timerText() == "0"; });
+        waitUntil([&] { return round.waitingBanner(); });
+        wait(2s);
+        EXPECT_EQ(round.wallet(), serverWallet());
+    }
+
     int sent() const { return network.sent(GetParam().placeBet); }
     int served() const { return relay.requests("POST /" + GetParam().placeBet + ' '); }
 
@@ -268,12 +279,7 @@ TEST_P(EveryLiveGame, AServerRestartedOrSilentInMidRoundIsPlayedOn)
     wait(2s);
     restartServer();
     relay.spoil(Fault::None);
-    awaitBetting(*round);
-    bet(*round, 1);
-    waitUntil([&] { return round->timerText() == "0"; });
-    waitUntil([&] { return round->waitingBanner(); });
-    wait(2s);
-    EXPECT_EQ(round->wallet(), serverWallet());
+    playRoundWithABet(*round);
 
     // The link falls silent with a bet on its way, past the ping's interval and time-out.
     awaitBetting(*round);
@@ -281,12 +287,7 @@ TEST_P(EveryLiveGame, AServerRestartedOrSilentInMidRoundIsPlayedOn)
     bet(*round, 1);
     wait(50s);
     relay.spoil(Fault::None);
-    awaitBetting(*round);
-    bet(*round, 1);
-    waitUntil([&] { return round->timerText() == "0"; });
-    waitUntil([&] { return round->waitingBanner(); });
-    wait(2s);
-    EXPECT_EQ(round->wallet(), serverWallet());
+    playRoundWithABet(*round);
     EXPECT_LE(served(), sent());
     EXPECT_LE(sent(), tapped);
     expectWalletAfterRefresh();
