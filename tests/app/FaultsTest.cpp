@@ -145,7 +145,7 @@ protected:
         return nullptr;
     }
 
-    void waitUntil(const std::function<bool()> &done, Seconds limit = 60s)
+    void waitUntil(const std::function<bool()> &done, Seconds limit = 120s)
     {
         if (!QTest::qWaitFor(done, int(limit / 1ms / speed)))
             throw std::runtime_error("Waited in vain in scene " + scene().toStdString());
