@@ -404,6 +404,8 @@ TEST_F(SeatTable, GoesToTheLobbyAndLogsOutOnASessionEndedInMidHand)
     sitDown();
     wait(9s);
     server->player().token = "ended";
+    // The table may be between moves for a while: the server tells of the next one, and its status meets 411.
+    server->server.channel("/teenpatti").broadcast("trigger", "call_status");
     waitUntil([&] { return scene() == homeScene && session().token.isEmpty(); });
     EXPECT_FALSE(services().preferences.contains("Mytoken"));
 }
