@@ -69,21 +69,28 @@ std::optional<QString> reachable(QQuickWindow &window, const QString &name)
     return std::nullopt;
 }
 
-// Plays each move whose controls can be reached now. A move that the game refuses is no fault here.
-void playMoves(Rig &rig, const QStringList &moves)
+// Plays each move whose controls can be reached now, and counts those played. A move that the game refuses
+// is no fault here.
+int playMoves(Rig &rig, const QStringList &moves)
 {
+    int played = 0;
     for (const QString &move : moves) {
         QStringList words = move.split(' ');
         bool ready = true;
-        for (QString &name : words.sliced(1))
-            ready = ready && (name = reachable(rig.ui().window(), name).value_or(QString())) != QString();
+        for (qsizetype i = 1; ready && i < words.size(); ++i) {
+            const auto name = reachable(rig.ui().window(), words[i]);
+            ready = name.has_value();
+            words[i] = name.value_or(QString());
+        }
         if (!ready)
             continue;
         try {
             rig.play(words.join(' '));
+            ++played;
         } catch (const Driver::Failure &) {
         }
     }
+    return played;
 }
 
 double percentile(std::vector<double> values, double share)
@@ -94,7 +101,7 @@ double percentile(std::vector<double> values, double share)
 
 // Milliseconds of the client's own work in each frame: from the clock's tick to the scene graph brought up
 // to date, as measureFrames() counts it.
-std::vector<double> playFrames(Rig &rig, const Game &game)
+std::vector<double> playFrames(Rig &rig, const Game &game, int &moves)
 {
     QQuickWindow &window = rig.ui().window();
     QElapsedTimer timer;
@@ -104,7 +111,7 @@ std::vector<double> playFrames(Rig &rig, const Game &game)
                      [&] { times.push_back(double(timer.nsecsElapsed()) / 1e6); });
     for (int i = 0; i < framesAGame; ++i) {
         if (i % 60 == 0)
-            playMoves(rig, game.moves);
+            moves += playMoves(rig, game.moves);
         const std::size_t before = times.size();
         timer.start();
         rig.clock.advance(frame);
@@ -135,9 +142,10 @@ void frameInEveryGame(benchmark::State &state)
             }
             QElapsedTimer played;
             played.start();
-            const double p99 = percentile(playFrames(rig, game), 0.99);
-            qInfo("%-24s %6.3f ms a frame at the 99th percentile (%lld s to play)", qPrintable(game.label),
-                  p99, played.elapsed() / 1000);
+            int moves = 0;
+            const double p99 = percentile(playFrames(rig, game, moves), 0.99);
+            qInfo("%-24s %6.3f ms a frame at the 99th percentile, %d moves played (%lld s)",
+                  qPrintable(game.label), p99, moves, played.elapsed() / 1000);
             state.counters[game.label.toStdString()] = p99;
             if (p99 > worst)
                 std::tie(worst, slowest) = std::tuple(p99, game.label);
