@@ -105,18 +105,19 @@ std::vector<double> playFrames(Rig &rig, const Game &game, int &moves)
 {
     QQuickWindow &window = rig.ui().window();
     QElapsedTimer timer;
-    std::vector<double> times;
+    double own = 0; // a frame that needed no synchronising cost nothing of ours
     const QObject listener;
     QObject::connect(&window, &QQuickWindow::afterSynchronizing, &listener,
-                     [&] { times.push_back(double(timer.nsecsElapsed()) / 1e6); });
+                     [&] { own = double(timer.nsecsElapsed()) / 1e6; });
+    std::vector<double> times;
     for (int i = 0; i < framesAGame; ++i) {
         if (i % 60 == 0)
             moves += playMoves(rig, game.moves);
-        const std::size_t before = times.size();
+        own = 0;
         timer.start();
         rig.clock.advance(frame);
         window.grabWindow();
-        times.resize(before + 1, 0); // a frame that needed no synchronising cost nothing of ours
+        times.push_back(own);
     }
     return times;
 }
