@@ -13,6 +13,17 @@ Item {
     readonly property alias pile: pile
     readonly property alias desk: desk
 
+    // A card from the hand drawn at the hand's size and shrunk onto a spot, so that it shares the picture
+    // already painted for the hand instead of painting one of its own as it lands.
+    component HandSizedCard: PlayingCard {
+        readonly property real fit: decks.cardWidth / width
+
+        x: (decks.cardWidth - width) / 2
+        y: (Math.round(decks.cardWidth * 1.4) - height) / 2
+        width: decks.game.display.cardWidth
+        scale: fit
+    }
+
     width: desk.x + desk.width
     height: desk.height
 
@@ -62,13 +73,17 @@ Item {
             anchors.fill: parent
             onClicked: decks.game.tapOpenDeck()
 
-            PlayingCard {
-                width: decks.cardWidth
+            HandSizedCard {
+                id: top
+
+                property real landing: 1
+
                 visible: name !== ""
                 name: decks.game.pileTop
-                onNameChanged: landing.restart()
+                scale: fit * landing
+                onNameChanged: landed.restart()
 
-                NumberAnimation on scale { id: landing; running: false; from: 1.15; to: 1; duration: Theme.slow; easing.type: Easing.OutCubic }
+                NumberAnimation on landing { id: landed; running: false; from: 1.15; to: 1; duration: Theme.slow; easing.type: Easing.OutCubic }
             }
         }
     }
@@ -82,6 +97,6 @@ Item {
         hinted: decks.game.discardHint
         aimedAt: decks.aimedAt === desk
 
-        PlayingCard { width: decks.cardWidth; visible: name !== ""; name: decks.game.deskCard }
+        HandSizedCard { visible: name !== ""; name: decks.game.deskCard }
     }
 }
