@@ -83,7 +83,7 @@ Item {
                 scale: fit * landing
                 onNameChanged: landed.restart()
 
-                NumberAnimation on landing { id: landed; running: false; from: 1.15; to: 1; duration: Theme.slow; easing.type: Easing.OutCubic }
+                NumberAnimation { id: landed; target: top; property: "landing"; from: 1.15; to: 1; duration: Theme.slow; easing.type: Easing.OutCubic }
             }
         }
     }
