@@ -1,5 +1,6 @@
 // A busy betting table: the cost of a frame, and whether rounds leave anything behind.
 
+#include "Heap.h"
 #include "games/betting/ChipLayer.h"
 #include "games/betting/Round.h"
 #include "support/Rig.h"
@@ -7,7 +8,6 @@
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 using namespace betting;
 
@@ -94,7 +94,7 @@ void memoryFromRoundToRound(benchmark::State &state)
         rig.wait(rounds * 25s);
         rig.network.allPosts.clear();
         rig.network.allEmits.clear();
-        return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
+        return heapKilobytes();
     };
     for (auto _ : state) {
         const double early = kilobytesAfter(20);

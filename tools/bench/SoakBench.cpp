@@ -1,6 +1,7 @@
 // Long runs on the manual clock: whatever a round or a change of scene leaves behind adds up here. And the
 // memory of the whole client at its busiest table, beside the least that a Qt Quick window takes.
 
+#include "Heap.h"
 #include "support/Rig.h"
 
 #include <QCoreApplication>
@@ -8,19 +9,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 extern char **environ;
 
 namespace {
-
-double heapKilobytes()
-{
-    const auto heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / 1024;
-}
 
 // Rounds of Dragon vs Tiger, its views included, with a bet in each. Growth is to stay under 5%.
 void soakBusiestTable(benchmark::State &state)
@@ -57,9 +51,9 @@ void soakSceneChanges(benchmark::State &state)
             scenes.append(screen.name);
     }
     rig.ui();
+    int next = 0;
     const auto changeScenes = [&](int changes) {
         for (int change = 0; change < changes; ++change) {
-            static int next = 0;
             rig.services().router.load(scenes.at(next++ % scenes.size()));
             rig.wait(2s);
             rig.network.allPosts.clear();
