@@ -39,16 +39,22 @@ int main(int argc, char **argv)
     options.addOption({"port", "The port to listen on; any free one if left out.", "number", "0"});
     options.addOption(
         {"seed", "Deals the same cards each time.", "number", QString::number(std::random_device()())});
+    options.addOption(
+        {"speed", "Lets time run this many times faster, as tests over real sockets do.", "factor", "1"});
     options.process(application);
 
     bool isPort = false;
     bool isSeed = false;
+    bool isSpeed = false;
     const quint16 port = options.value("port").toUShort(&isPort);
     const quint64 seed = options.value("seed").toULongLong(&isSeed);
+    const double speed = options.value("speed").toDouble(&isSpeed);
     if (!isPort || !isSeed)
         return fail("The port and the seed must be whole numbers, the port below 65536.");
+    if (!isSpeed || speed <= 0)
+        return fail("The speed must be a number above 0.");
 
-    RealClock clock;
+    RealClock clock(speed);
     practice::Server server(clock, {.accessToken = qEnvironmentVariable("GAMEHALL_ACCESS_TOKEN"),
                                     .aviatorToken = qEnvironmentVariable("GAMEHALL_AVIATOR_TOKEN"),
                                     .seed = seed});

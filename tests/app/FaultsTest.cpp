@@ -1,58 +1,18 @@
-// The whole client over real sockets, through a relay that spoils the traffic, beside a practice server on
-// loopback. Both run on one real clock, sped up so that a round of a live game takes seconds.
+// Faults on the traffic between the client and a practice server in the test's own process, whose state the
+// tests read and change.
 
+#include "Faults.h"
 #include "Games.h"
-#include "Scenes.h"
-#include "StandIns.h"
 #include "app/Amounts.h"
-#include "app/App.h"
-#include "app/Router.h"
 #include "core/Listener.h"
 #include "core/Profiles.h"
 #include "games/betting/Round.h"
 #include "games/betting/aviator/Aviator_Socket.h"
 #include "games/teenpatti/TeenPattiSocketManager.h"
-#include "platform/QtNetwork.h"
-#include "platform/RealClock.h"
-#include "platform/Worker.h"
-#include "support/FaultyRelay.h"
-#include "support/Testing.h"
 
-#include <QTemporaryDir>
-#include <QTest>
-
-using namespace testing;
-using Fault = FaultyRelay::Fault;
+using namespace faults;
 
 namespace {
-
-constexpr double speed = 8;
-const QString homeScene = "ZUQHomePage";
-const QString sessionToken = "fault-token";
-
-// Counts what the client sends, by path.
-class CountingNetwork final : public Network
-{
-public:
-    explicit CountingNetwork(Network &network) : m_network(network) {}
-
-    int sent(const QString &path) const { return m_paths.count(path); }
-
-    Subscription send(const HttpRequest &request, std::function<void(HttpResponse)> done) override
-    {
-        m_paths.append(request.url.path().sliced(1));
-        return m_network.send(request, std::move(done));
-    }
-
-    std::unique_ptr<Link> open(const QUrl &url, Link::Events events) override
-    {
-        return m_network.open(url, std::move(events));
-    }
-
-private:
-    Network &m_network;
-    QStringList m_paths;
-};
 
 // The practice server on a port of its own. Destroying it is the server's process ending.
 struct PracticeServer {
@@ -73,43 +33,15 @@ struct PracticeServer {
     practice::Listener listener{server}; // goes first
 };
 
-class Faults : public Test
+class Faults : public OverSockets
 {
 protected:
     Faults()
     {
-        if (!relay.listen())
-            throw std::runtime_error("The relay cannot listen");
-        configuration = {
-            .baseUrl = relay.address() + '/',
-            .baseSocketUrl = relay.address(),
-            .tokenLoginHeader = "fault-access-token",
-            .aviatorToken = "fault-aviator-token",
-            .webSite = "https://gamehall.example",
-            .productName = "Gamehall",
-            .dataDir = dataDir.path(),
-            .appVersion = "1.0.0",
-        };
         startServer();
-
-        // Logged in at an earlier start.
-        app = std::make_unique<App>(configuration, Platform{clock, random, network, audio, device},
-                                    allScreens());
-        services().preferences.set("Mymobile", server->player().mobile);
-        services().preferences.set("Myid", server->player().id);
-        services().preferences.set("Mytoken", sessionToken);
-        services().internetCheck.done = true;
-        waitUntil([&] { return scene() == homeScene && !session().wallet.isEmpty(); });
+        startApp(server->player().mobile, server->player().id);
     }
-
-    ~Faults() override
-    {
-        ui.reset();
-        app.reset();
-        relay.cutOff();
-        QTest::qWait(50);
-        finishOffThreadWork();
-    }
+    ~Faults() override { stopApp(); } // before the server goes
 
     void startServer()
     {
@@ -127,55 +59,9 @@ protected:
         ASSERT_TRUE(relay.listen());
     }
 
-    const Services &services() const { return app->services(); }
-    Session &session() const { return services().session; }
-    QString scene() const
-    {
-        const Screen *active = services().router.activeScene();
-        return active ? active->name : QString();
-    }
+    QString serverWallet() override { return practice::money(server->player().wallet()); }
 
-    template <typename C>
-    C *controller() const
-    {
-        for (const auto &screen : services().router.openScreens()) {
-            if (auto *found = dynamic_cast<C *>(screen.controller.get()))
-                return found;
-        }
-        return nullptr;
-    }
-
-    void waitUntil(const std::function<bool()> &done, Seconds limit = 120s)
-    {
-        if (!QTest::qWaitFor(done, int(limit / 1ms / speed)))
-            throw std::runtime_error("Waited in vain in scene " + scene().toStdString());
-    }
-    void wait(Seconds duration) { QTest::qWait(int(duration / 1ms / speed)); }
-
-    QString serverWallet() { return practice::money(server->player().wallet()); }
-
-    // Back in the lobby, whose profile refresh brings the wallet that the server keeps.
-    void expectWalletAfterRefresh()
-    {
-        services().router.load(homeScene);
-        waitUntil([&] { return scene() == homeScene; });
-        session().wallet.clear();
-        waitUntil([&] { return !session().wallet.isEmpty(); });
-        EXPECT_EQ(session().wallet, serverWallet());
-    }
-
-    QTemporaryDir dataDir;
-    RealClock clock{speed};
-    Random random{11};
-    QtNetwork qtNetwork;
-    CountingNetwork network{qtNetwork};
-    RecordingAudio audio;
-    RecordingDevice device{clock};
-    FaultyRelay relay;
-    Configuration configuration;
     std::unique_ptr<PracticeServer> server;
-    std::unique_ptr<App> app;
-    std::unique_ptr<Driver> ui;
 };
 
 struct LiveGame {
@@ -352,11 +238,9 @@ class SeatTable : public Faults
 protected:
     teenpatti::TeenPattiSocketManager &sitDown()
     {
-        if (!ui)
-            ui = std::make_unique<Driver>(services());
-        ui->run("tap tile.9");
-        ui->run("tap join.0");
-        ui->run("scene TeenPatti_GamePlay");
+        driver().run("tap tile.9");
+        driver().run("tap join.0");
+        driver().run("scene TeenPatti_GamePlay");
         return *controller<teenpatti::TeenPattiSocketManager>();
     }
 
@@ -396,16 +280,34 @@ TEST_F(SeatTable, OutlastsAServerRestartedInMidHand)
         leave(table);
     expectWalletAfterRefresh();
     sitDown();
-    ui->run("expect Meera");
+    driver().run("expect Meera");
 }
 
-TEST_F(SeatTable, GoesToTheLobbyAndLogsOutOnASessionEndedInMidHand)
+struct SeatGame {
+    const char *name;
+    QString nsp;
+    QStringList sitDown;
+};
+
+class EverySeatGame : public Faults, public WithParamInterface<SeatGame>
 {
-    sitDown();
+};
+
+const SeatGame seatGames[] = {
+    {"TeenPatti", "/teenpatti", {"tap tile.9", "tap join.0", "scene TeenPatti_GamePlay"}},
+    {"PointsRummy", "/rummy", toPointsRummy},
+};
+
+INSTANTIATE_TEST_SUITE_P(, EverySeatGame, ValuesIn(seatGames),
+                         [](const auto &info) { return info.param.name; });
+
+TEST_P(EverySeatGame, GoesToTheLobbyAndLogsOutOnASessionEndedInMidHand)
+{
+    play(GetParam().sitDown);
     wait(9s);
     server->player().token = "ended";
     // The table may be between moves for a while: the server tells of the next one, and its status meets 411.
-    server->server.channel("/teenpatti").broadcast("trigger", "call_status");
+    server->server.channel(GetParam().nsp).broadcast("trigger", "call_status");
     waitUntil([&] { return scene() == homeScene && session().token.isEmpty(); });
     EXPECT_FALSE(services().preferences.contains("Mytoken"));
 }

@@ -70,7 +70,7 @@ void FaultyRelay::accept()
         pair.server = new QTcpSocket(this);
         Pair *const held = &pair;
         connect(client, &QTcpSocket::readyRead, client, [this, held] { fromClient(*held); });
-        connect(client, &QTcpSocket::disconnected, client, [this, held] { drop(*held); });
+        connect(client, &QTcpSocket::disconnected, client, [this, held] { clientClosed(*held); });
         connect(pair.server, &QTcpSocket::connected, pair.server, [this, held] { fromClient(*held); });
         connect(pair.server, &QTcpSocket::readyRead, pair.server, [this, held] { fromServer(*held); });
         connect(pair.server, &QTcpSocket::disconnected, pair.server, [this, held] {
@@ -102,6 +102,21 @@ void FaultyRelay::fromClient(Pair &pair)
         m_requestLines.append(QString::fromLatin1(line));
     }
     pair.server->write(std::exchange(pair.toServer, {}));
+}
+
+void FaultyRelay::clientClosed(Pair &pair)
+{
+    // As over TCP, what the client wrote before it closed still reaches the server, unless the link is
+    // silent.
+    fromClient(pair);
+    if (QPointer<QTcpSocket> server = pair.server;
+        server && m_fault != Fault::Silent && server->state() == QAbstractSocket::ConnectedState) {
+        pair.server.clear();
+        server->disconnect();
+        connect(server, &QTcpSocket::disconnected, server, &QObject::deleteLater);
+        server->disconnectFromHost();
+    }
+    drop(pair);
 }
 
 void FaultyRelay::fromServer(Pair &pair)
@@ -164,7 +179,7 @@ void FaultyRelay::replyEnded(Pair &pair)
 void FaultyRelay::deliver(QPointer<QTcpSocket> client, QByteArray bytes, bool thenClose)
 {
     QTimer::singleShot(m_lateBy, this, [client, bytes, thenClose] {
-        if (!client)
+        if (!client || client->state() != QAbstractSocket::ConnectedState)
             return;
         client->write(bytes);
         if (thenClose)

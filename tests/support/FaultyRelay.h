@@ -52,6 +52,7 @@ private:
 
     void accept();
     void fromClient(Pair &pair);
+    void clientClosed(Pair &pair);
     void fromServer(Pair &pair);
     void replyEnded(Pair &pair);
     void deliver(QPointer<QTcpSocket> client, QByteArray bytes, bool thenClose);
