@@ -34,6 +34,7 @@ public:
 
     int sent(const QString &path) const { return int(m_paths.count(path)); }
     int emitted(const QString &event) const { return int(m_events->count(event)); }
+    int linksOpened() const { return m_links; }
 
     Subscription send(const HttpRequest &request, std::function<void(HttpResponse)> done) override
     {
@@ -43,6 +44,7 @@ public:
 
     std::unique_ptr<Link> open(const QUrl &url, Link::Events events) override
     {
+        ++m_links;
         return std::make_unique<CountedLink>(m_network.open(url, std::move(events)), m_events);
     }
 
@@ -74,6 +76,7 @@ private:
     Network &m_network;
     QStringList m_paths;
     std::shared_ptr<QStringList> m_events = std::make_shared<QStringList>();
+    int m_links = 0;
 };
 
 // The client, logged in at an earlier start, talking through the relay to a server that the fixture starts.

@@ -14,7 +14,7 @@ using namespace faults;
 
 namespace {
 
-// The practice server on a port of its own. Destroying it is the server's process ending.
+// The practice server in the test's own process, on a port of its own.
 struct PracticeServer {
     PracticeServer(Clock &clock, const Configuration &configuration)
         : server(clock, {configuration.tokenLoginHeader, configuration.aviatorToken, 7})
@@ -49,7 +49,7 @@ protected:
         relay.relayTo(server->port());
     }
 
-    // The server's process ends in mid-round and starts again, with everything that it kept in memory lost.
+    // The server goes in mid-round, its connections reset, and comes back with everything that it kept lost.
     void restartServer()
     {
         relay.cutOff();

@@ -90,6 +90,7 @@ struct Trouble {
     const char *name;
     Fault fault = Fault::None;
     bool kills = false; // the server is killed in the middle, and started again
+    Seconds lasting = 4s;
 };
 
 // 16:9, 20:9 and 4:3 in turn.
@@ -104,7 +105,7 @@ const Trouble troubles[] = {
     {"html", Fault::Html},
     {"killed while silent", Fault::Silent, true},
     {"error page", Fault::ErrorPage},
-    {"silent", Fault::Silent},
+    {"silent past the pings", Fault::Silent, false, 50s}, // the client gives the link up and dials again
 };
 
 class KilledServer : public OverSockets
@@ -131,13 +132,13 @@ protected:
     }
 
     // Spoils the traffic for a while, and kills the server halfway through if the trouble says so.
-    void suffer(const Trouble &trouble, Seconds lasting)
+    void suffer(const Trouble &trouble)
     {
         relay.spoil(trouble.fault, 300ms);
-        wait(lasting / 2);
+        wait(trouble.lasting / 2);
         if (trouble.kills)
             killAndRestart();
-        wait(lasting / 2);
+        wait(trouble.lasting / 2);
         relay.spoil(Fault::None);
     }
 
@@ -165,7 +166,7 @@ TEST_F(KilledServer, LiveGamesTappedThroughTroublePlaceNoBetTwiceAndTheWalletCom
         relay.spoil(trouble.fault, 300ms);
         driver().run("tap spot.0");
         driver().run("tap spot.1");
-        suffer(trouble, 4s);
+        suffer(trouble);
         if (trouble.kills)
             shot(QString("faults-dragontiger-restarted-%1").arg(visit));
         waitUntil([&] { return round.timerText() == "0"; });
@@ -198,7 +199,7 @@ TEST_F(KilledServer, LiveGamesTappedThroughTroublePlaceNoBetTwiceAndTheWalletCom
         relay.spoil(trouble.fault, 300ms);
         driver().run("tap bet.1");
         asked += game.firstPanel()->busy(); // only once a flight was seen is the next round's id known
-        suffer(trouble, 3s);
+        suffer(trouble);
         if (trouble.kills)
             shot(QString("faults-aviator-restarted-%1").arg(visit));
         driver().run("tap mainmenu");
@@ -225,6 +226,7 @@ TEST_F(KilledServer, APointsRummyHandThroughTroubleMakesNoMoveTwiceAndTheWalletC
         rummy::RummyTable &table = *controller<rummy::RummyTable>();
         waitUntil([&] { return table.game()->drawHint(); });
 
+        const int links = network.linksOpened();
         relay.spoil(trouble.fault, 300ms);
         driver().run("tap deck.closed");
         ++draws;
@@ -242,7 +244,7 @@ TEST_F(KilledServer, APointsRummyHandThroughTroubleMakesNoMoveTwiceAndTheWalletC
                 ++discards;
             }
         }
-        wait(3s);
+        wait(trouble.lasting);
         relay.spoil(Fault::None);
 
         if (hand % 2 == 0 && scene() == "Rummy_13") {
@@ -254,6 +256,10 @@ TEST_F(KilledServer, APointsRummyHandThroughTroubleMakesNoMoveTwiceAndTheWalletC
                 waitUntil([&] { return table.boardShown(); }, 120s);
             }
         }
+        // The table gives up a link to a killed server, and one that stayed silent past the pings, and dials
+        // again.
+        if (trouble.kills || trouble.lasting > 30s)
+            waitUntil([&] { return network.linksOpened() > links; }, 60s);
         if (controller<rummy::RummyTable>()) {
             driver().run("tap leave");
             driver().run("scene " + homeScene);
