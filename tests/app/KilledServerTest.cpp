@@ -170,6 +170,8 @@ TEST_F(KilledServer, LiveGamesTappedThroughTroublePlaceNoBetTwiceAndTheWalletCom
         if (trouble.kills)
             shot(QString("faults-dragontiger-restarted-%1").arg(visit));
         waitUntil([&] { return round.timerText() == "0"; });
+        // Left at another moment of the reveal each time, from its start to past its end.
+        wait(visit * 1500ms);
         driver().run("tap leave");
         driver().run("scene " + homeScene);
         expectWalletAfterRefresh();
