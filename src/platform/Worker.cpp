@@ -30,8 +30,8 @@ Subscription runOffThread(std::function<void()> work, std::function<void()> done
 void finishOffThreadWork()
 {
     do {
-        if (pool().activeThreadCount() > 0)
-            pool().waitForDone();
+        // Ends the idle threads too: what Qt keeps for each thread, such as fonts, must go while Qt is there.
+        pool().waitForDone();
         QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
     } while (pool().activeThreadCount() > 0);
 }

@@ -1,9 +1,12 @@
+#include "platform/Worker.h"
 #include "support/Testing.h"
 #include "ui/art/CardFace.h"
 #include "ui/art/Picture.h"
 
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QSemaphore>
+#include <QThread>
 
 namespace {
 
@@ -83,6 +86,38 @@ TEST_F(Controls, DrawingsOfOneSizeKeepTheirOwnLook)
 
     row.childItems().at(1)->setProperty("color", QColor(Qt::red));
     EXPECT_GT(colorAt(96).red(), 200);
+}
+
+TEST_F(Controls, DrawingsChangedOrGoneWhilePaintingShowTheirLookInTheNextFrame)
+{
+    rig.ui().window();
+    rig.settle();
+    // Every worker waits, so the drawings' paintings wait too while the view goes on.
+    QSemaphore workers;
+    std::vector<Subscription> held;
+    for (int i = 0; i < QThread::idealThreadCount(); ++i)
+        held.push_back(runOffThread([&workers] { workers.acquire(); }, {}));
+
+    QQuickItem &row = show(R"(Row {
+        Die { value: 0; color: "blue" }
+        Die { value: 0; color: "green"; width: 100 }
+        Picture { width: 64; height: 64 }
+        Die { value: 0; color: "blue"; width: 90 }
+    })");
+    const auto drawings = row.childItems();
+    drawings[0]->setProperty("color", QColor(Qt::red));
+    QImage yellow(8, 8, QImage::Format_ARGB32_Premultiplied);
+    yellow.fill(Qt::yellow);
+    drawings[2]->setProperty("image", yellow);
+    delete drawings[1];
+    delete drawings[3];
+    workers.release(int(held.size()));
+
+    // Die, gone, picture: the frame that follows waits for what they look like now.
+    const QImage frame = rig.ui().window().grabWindow();
+    EXPECT_GT(frame.pixelColor(32, 32).red(), 200);
+    EXPECT_LT(frame.pixelColor(32, 32).blue(), 100);
+    EXPECT_EQ(frame.pixelColor(96, 32), QColor(Qt::yellow));
 }
 
 TEST_F(Controls, DialogKeepsTapsFromWhatLiesBelow)

@@ -1,12 +1,14 @@
 #include "ui/art/Drawing.h"
 
+#include "platform/Worker.h"
+
 #include <QCache>
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <future>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -14,11 +16,20 @@ constexpr qsizetype cacheBytes = 24 << 20;
 constexpr qreal canvasLongSide = 1280;
 constexpr qreal canvasShortSide = 720;
 constexpr qreal smallArea = 260 * 260;
+// Pixels that one worker paints of a large picture, and the most workers that share one.
+constexpr qint64 bandArea = 1 << 17;
+constexpr qint64 maxBands = 6;
 
-QCache<QString, QImage> &paintings()
+// The properties that make up a drawing's look.
+QList<QMetaProperty> lookProperties(const QObject &drawing)
 {
-    static QCache<QString, QImage> cache(cacheBytes);
-    return cache;
+    QList<QMetaProperty> properties;
+    const QMetaObject *type = drawing.metaObject();
+    for (int i = Drawing::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
+        if (type->property(i).notifySignal() == QMetaMethod::fromSignal(&Drawing::lookChanged))
+            properties.append(type->property(i));
+    }
+    return properties;
 }
 
 std::shared_ptr<QSGTexture> sharedTexture(QQuickWindow *window, const QImage &image)
@@ -42,6 +53,84 @@ struct DrawingNode : QSGNode {
 
 } // namespace
 
+// One picture of a drawing, painted on a worker from a copy of the drawing. The copy is made and destroyed on
+// the main thread, and only the worker reads it meanwhile, so the view may go on changing the drawing itself.
+class Drawing::Painting
+{
+public:
+    Painting(const Drawing &drawing, QSize pixels)
+    {
+        std::promise<QImage> painted;
+        m_image = painted.get_future().share();
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_copy = makeCopy(drawing);
+        if (!m_copy) { // a class that cannot be made without arguments paints here
+            drawing.render(image, image.rect());
+            painted.set_value(image);
+            return;
+        }
+        drawing.copyLook(*m_copy);
+
+        // A large picture is painted in bands of rows side by side. Each band paints the whole drawing,
+        // clipped to its own rows of one image.
+        const int bands = int(std::clamp(qint64(pixels.width()) * pixels.height() / bandArea, 1LL, maxBands));
+        uchar *const bits = image.bits();
+        const auto promise = std::make_shared<std::promise<QImage>>(std::move(painted));
+        const auto unpainted = std::make_shared<std::atomic<int>>(bands);
+        m_bandsAtWork = bands;
+        for (int band = 0; band < bands; ++band) {
+            const int top = pixels.height() * band / bands;
+            const QRect rows(0, top, pixels.width(), pixels.height() * (band + 1) / bands - top);
+            const auto paintBand = [copy = m_copy.get(), image, bits, rows, promise, unpainted] {
+                QImage rowsOfImage(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+                copy->render(rowsOfImage, rows);
+                if (--*unpainted == 0)
+                    promise->set_value(image);
+            };
+            m_work.push_back(runOffThread(paintBand, [this] {
+                if (--m_bandsAtWork == 0)
+                    m_copy.reset();
+            }));
+        }
+    }
+    Painting(const Painting &) = delete;
+    Painting &operator=(const Painting &) = delete;
+    // The worker may still be reading the copy.
+    ~Painting() { m_image.wait(); }
+
+    // Waits until it is painted. From the main thread, or from the scene graph's while the main one waits.
+    const QImage &image() const { return m_image.get(); }
+
+    // Pictures that drawings alike share, also while they are being painted. Main thread only.
+    static QCache<QString, std::shared_ptr<Painting>> &shared()
+    {
+        static QCache<QString, std::shared_ptr<Painting>> cache(cacheBytes);
+        return cache;
+    }
+
+private:
+    using Copy = std::unique_ptr<Drawing, std::function<void(Drawing *)>>;
+
+    // Of the drawing's own class in C++: a view's drawing that declares members of its own has a class of the
+    // view's making, which only the view could make.
+    static Copy makeCopy(const Drawing &drawing)
+    {
+        for (const QMetaObject *type = drawing.metaObject(); type != &Drawing::staticMetaObject;
+             type = type->superClass()) {
+            const QMetaType made = type->metaType();
+            if (auto *copy = made.isValid() ? static_cast<Drawing *>(made.create()) : nullptr)
+                return Copy(copy, [made](Drawing *copy) { made.destroy(copy); });
+        }
+        return {};
+    }
+
+    std::shared_future<QImage> m_image;
+    Copy m_copy;
+    int m_bandsAtWork = 0;
+    // Dropped first: the copy's release may still be on its way to a painting that is gone.
+    std::vector<Subscription> m_work;
+};
+
 Drawing::Drawing(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
@@ -62,12 +151,23 @@ qreal Drawing::density() const
 QString Drawing::look() const
 {
     QString look;
-    const QMetaObject *type = metaObject();
-    for (int i = staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
-        if (type->property(i).notifySignal() == QMetaMethod::fromSignal(&Drawing::lookChanged))
-            look += type->property(i).name() + type->property(i).read(this).toString() + u'|';
-    }
+    for (const QMetaProperty &property : lookProperties(*this))
+        look += property.name() + property.read(this).toString() + u'|';
     return look;
+}
+
+void Drawing::copyLook(Drawing &copy) const
+{
+    copy.setSize(size());
+    copy.m_paintedDensity = m_paintedDensity;
+    for (const QMetaProperty &property : lookProperties(*this))
+        copy.setProperty(property.name(), property.read(this));
+}
+
+void Drawing::componentComplete()
+{
+    QQuickItem::componentComplete();
+    prepare();
 }
 
 void Drawing::geometryChange(const QRectF &now, const QRectF &before)
@@ -87,43 +187,55 @@ void Drawing::itemChange(ItemChange change, const ItemChangeData &data)
     if (change == ItemSceneChange || change == ItemVisibleHasChanged ||
         change == ItemDevicePixelRatioHasChanged)
         polish();
+    // Items made by a view's code, or moved into the window, start painting at once too.
+    if (change == ItemSceneChange && isComponentComplete())
+        prepare();
 }
 
 void Drawing::updatePolish()
 {
-    if (!isVisible())
+    prepare();
+}
+
+void Drawing::prepare()
+{
+    if (!window() || !isVisible())
         return;
-    const QSize pixels = (paintedArea().size() * density()).toSize();
+    const qreal pixelsAUnit = density();
+    const QSize pixels = (paintedArea().size() * pixelsAUnit).toSize();
     const QString key =
         QString::asprintf("%s %gx%g %d ", typeid(*this).name(), width(), height(), pixels.width()) + look();
     if (std::exchange(m_key, key) == key)
         return;
+    m_paintedDensity = pixelsAUnit;
 
     if (bounds().isEmpty() || pixels.isEmpty()) {
-        m_image = {};
-    } else if (const QImage *known = paintings().object(key)) {
-        m_image = *known;
+        m_painting = {};
+    } else if (const auto *known = Painting::shared().object(key)) {
+        m_painting = *known;
     } else {
-        m_image = render(pixels);
+        m_painting = std::make_shared<Painting>(*this, pixels);
         if (isShared())
-            paintings().insert(key, new QImage(m_image), m_image.sizeInBytes());
+            Painting::shared().insert(key, new std::shared_ptr(m_painting),
+                                      qsizetype(pixels.width()) * pixels.height() * 4);
     }
     update();
 }
 
 QSGNode *Drawing::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    if (m_image.isNull()) {
+    if (!m_painting) {
         delete old;
         return nullptr;
     }
+    const QImage &image = m_painting->image();
 
     auto *node = old ? static_cast<DrawingNode *>(old) : new DrawingNode;
     if (!node->quad)
         node->quad = window()->createImageNode();
-    auto texture = sharedTexture(window(), m_image);
+    auto texture = sharedTexture(window(), image);
     node->quad->setTexture(texture.get());
-    node->quad->setSourceRect(m_image.rect());
+    node->quad->setSourceRect(image.rect());
     node->quad->setFiltering(QSGTexture::Linear);
     node->quad->setRect(paintedArea());
     node->texture = std::move(texture);
@@ -137,16 +249,16 @@ QRectF Drawing::paintedArea() const
     return bounds().adjusted(-bleed(), -bleed(), bleed(), bleed());
 }
 
-QImage Drawing::render(QSize pixels) const
+void Drawing::render(QImage &image, const QRect &rows) const
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    std::fill_n(image.scanLine(rows.top()), image.bytesPerLine() * rows.height(), 0);
     QPainter painter(&image);
+    if (rows != image.rect())
+        painter.setClipRect(rows);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRectF area = paintedArea();
-    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
+    painter.scale(image.width() / area.width(), image.height() / area.height());
     painter.translate(-area.topLeft());
     painter.setPen(Qt::NoPen);
     paint(painter);
-    return image;
 }

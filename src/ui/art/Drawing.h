@@ -4,8 +4,12 @@
 #include <QPainter>
 #include <QQuickItem>
 
+#include <memory>
+
 // An item painted at the resolution of the screen. Drawings that look alike share one picture and one
 // texture. A subclass declares what it looks like as properties that notify `lookChanged`, and paints.
+// It paints on workers, from a copy of itself made as soon as its look is known, so that a new scene's
+// drawings are painted side by side while the rest of the scene gets ready; the frame waits for them.
 class Drawing : public QQuickItem
 {
     Q_OBJECT
@@ -18,8 +22,11 @@ signals:
     void lookChanged();
 
 protected:
-    // Paints in the item's own coordinates.
+    // Paints in the item's own coordinates, on a worker: it may read only what copyLook() copies.
     virtual void paint(QPainter &painter) const = 0;
+    // Gives `copy`, a new drawing of this class, this one's size and all that paint() reads: by default the
+    // properties that notify `lookChanged`.
+    virtual void copyLook(Drawing &copy) const;
     // How far the painting reaches beyond the item, as a shadow does.
     virtual qreal bleed() const { return 0; }
     // Pixels for each unit of the canvas.
@@ -30,16 +37,25 @@ protected:
     virtual bool isShared() const { return true; }
 
     QRectF bounds() const { return {0, 0, width(), height()}; }
+    // The density that it is being painted at; paint() must not ask density(), which reads the window.
+    qreal paintedDensity() const { return m_paintedDensity; }
 
+    void componentComplete() override;
     void geometryChange(const QRectF &now, const QRectF &before) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
+    class Painting;
+
+    // Starts painting the look that the drawing has now, unless it is painted or being painted.
+    void prepare();
     QRectF paintedArea() const;
-    QImage render(QSize pixels) const;
+    // Paints anew the rows `rows` of `image`, a picture of the painted area.
+    void render(QImage &image, const QRect &rows) const;
 
     QString m_key;
-    QImage m_image;
+    qreal m_paintedDensity = 1;
+    std::shared_ptr<Painting> m_painting; // none while there is nothing to show
 };

@@ -39,12 +39,19 @@ void Picture::paint(QPainter &painter) const
 
     // Shrinking first averages the pixels; enlarging is left to the brush, so that no odd shape can ask for a
     // huge image.
-    const QSize pixels = (target.size() * density()).toSize().boundedTo(m_picture.size()).expandedTo({1, 1});
+    const QSize pixels =
+        (target.size() * paintedDensity()).toSize().boundedTo(m_picture.size()).expandedTo({1, 1});
     QBrush brush(m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     brush.setTransform(QTransform::fromTranslate(target.x(), target.y())
                            .scale(target.width() / pixels.width(), target.height() / pixels.height()));
     painter.setBrush(brush);
     painter.drawRoundedRect(target & bounds(), m_radius, m_radius);
+}
+
+void Picture::copyLook(Drawing &copy) const
+{
+    Drawing::copyLook(copy);
+    static_cast<Picture &>(copy).m_picture = m_picture;
 }
 
 QString Picture::look() const

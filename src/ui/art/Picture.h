@@ -31,6 +31,7 @@ signals:
 
 protected:
     void paint(QPainter &painter) const override;
+    void copyLook(Drawing &copy) const override;
     QString look() const override;
     bool isShared() const override { return false; }
 
