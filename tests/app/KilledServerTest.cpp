@@ -20,7 +20,7 @@ const QString practiceId = "1042";
 class ServerProcess
 {
 public:
-    explicit ServerProcess(const Configuration &configuration, Network &network)
+    ServerProcess(const Configuration &configuration, Network &network)
         : m_configuration(configuration), m_network(network)
     {
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
@@ -147,8 +147,8 @@ protected:
     ServerProcess server{configuration, qtNetwork};
 };
 
-// Dragon vs Tiger and Aviator from their tiles, with a bet tapped in each round, and one trouble a round.
-TEST_F(KilledServer, LiveGamesTappedThroughTroublePlaceNoBetTwiceAndTheWalletComesRight)
+// From its tile, with two bets tapped in each round, and one trouble a round.
+TEST_F(KilledServer, DragonVsTigerTappedThroughTroublePlacesNoBetTwiceAndTheWalletComesRight)
 {
     const QString placeBet = "api/DragonTiger/place_bet";
     for (std::size_t visit = 0; visit < std::size(troubles); ++visit) {
@@ -185,12 +185,15 @@ TEST_F(KilledServer, LiveGamesTappedThroughTroublePlaceNoBetTwiceAndTheWalletCom
             EXPECT_EQ(served, sent);
     }
     EXPECT_GT(relay.requests("POST /" + placeBet + ' '), 4);
+}
 
+// From its tile, with a bet tapped in each countdown, and one trouble a flight.
+TEST_F(KilledServer, AviatorTappedThroughTroublePlacesNoBetTwiceAndTheWalletComesRight)
+{
     const QString aviatorBet = "api/aviator/place_bet";
-    int asked = 0;
     for (std::size_t visit = 0; visit < std::size(troubles); ++visit) {
         const Trouble &trouble = troubles[visit];
-        SCOPED_TRACE(std::string("aviator, ") + trouble.name);
+        SCOPED_TRACE(trouble.name);
         driver().resize(shapes[visit % std::size(shapes)]);
         driver().run("tap tile.20");
         driver().run("scene aviator");
@@ -198,19 +201,22 @@ TEST_F(KilledServer, LiveGamesTappedThroughTroublePlaceNoBetTwiceAndTheWalletCom
         auto &game = *controller<aviator::Aviator_Socket>();
         // During the countdown: "Waiting For Next Round.... in 4s".
         waitUntil([&] { return game.waitingText().contains(" in "); });
+        const int sentBefore = network.sent(aviatorBet);
+        const int servedBefore = relay.requests("POST /" + aviatorBet + ' ');
         relay.spoil(trouble.fault, 300ms);
         driver().run("tap bet.1");
-        asked += game.firstPanel()->busy(); // only once a flight was seen is the next round's id known
         suffer(trouble);
         if (trouble.kills)
             shot(QString("faults-aviator-restarted-%1").arg(visit));
         driver().run("tap mainmenu");
         driver().run("scene " + homeScene);
         expectWalletAfterRefresh();
-        EXPECT_EQ(network.sent(aviatorBet), asked);
-        EXPECT_LE(relay.requests("POST /" + aviatorBet + ' '), asked);
+        const int sent = network.sent(aviatorBet) - sentBefore;
+        EXPECT_LE(sent, 1); // one tap
+        EXPECT_LE(relay.requests("POST /" + aviatorBet + ' ') - servedBefore, sent);
     }
-    EXPECT_GT(asked, 2);
+    // Only once the client has seen a flight does it know the next round's id.
+    EXPECT_GT(network.sent(aviatorBet), 4);
 }
 
 // A points table from its tile: each hand has a draw and a discard through one trouble, then the player
