@@ -23,9 +23,9 @@ public:
     void send(const QString &text) override
     {
         m_network.frameSent(text);
-        m_network.after(latency, [wire = m_wire, text] {
+        m_network.after(latency, [&network = m_network, wire = m_wire, text] {
             if (wire->server)
-                wire->server->send(text);
+                network.m_serverClock.charge([&] { wire->server->send(text); });
         });
     }
 
@@ -34,7 +34,9 @@ private:
     std::shared_ptr<Wire> m_wire;
 };
 
-MemoryNetwork::MemoryNetwork(Server &server) : Scope(server.clock()), m_server(server) {}
+MemoryNetwork::MemoryNetwork(Server &server, ServerClock &serverClock)
+    : Scope(serverClock.shared()), m_server(server), m_serverClock(serverClock)
+{}
 
 MemoryNetwork::~MemoryNetwork()
 {
@@ -68,7 +70,7 @@ Task<HttpResponse> MemoryNetwork::respond(HttpRequest request)
     co_await wait(latency);
     if (offline)
         co_return {TransferError::Connection};
-    const Server::Response response = m_server.handle(request);
+    const Server::Response response = m_serverClock.charge([&] { return m_server.handle(request); });
     co_return {response.status == 200 ? TransferError::None : TransferError::Protocol, response.body};
 }
 
@@ -79,13 +81,15 @@ std::unique_ptr<Link> MemoryNetwork::open(const QUrl &, Link::Events events)
     if (offline) {
         after(latency, [this, wire] { cut(wire); });
     } else {
-        wire->server = m_server.accept([this, weak = std::weak_ptr(wire)](const QString &frame) {
-            after(latency, [this, weak, frame] {
-                const auto open = weak.lock();
-                if (const auto received = open ? open->client.received : nullptr) {
-                    frameReceived(frame);
-                    received(frame);
-                }
+        wire->server = m_serverClock.charge([&] {
+            return m_server.accept([this, weak = std::weak_ptr(wire)](const QString &frame) {
+                after(latency, [this, weak, frame] {
+                    const auto open = weak.lock();
+                    if (const auto received = open ? open->client.received : nullptr) {
+                        frameReceived(frame);
+                        received(frame);
+                    }
+                });
             });
         });
     }
@@ -101,7 +105,7 @@ void MemoryNetwork::dropLinks()
 void MemoryNetwork::cut(const std::shared_ptr<Wire> &wire)
 {
     m_wires.removeOne(wire);
-    wire->server.reset();
+    m_serverClock.charge([&] { wire->server.reset(); });
     if (const auto closed = std::exchange(wire->client, {}).closed)
         closed();
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "core/Server.h"
+#include "core/ServerClock.h"
 
 namespace practice {
 
-// Joins a client to a server in the same process, with a short delay each way on their common clock.
+// Joins a client to a server in the same process, with a short delay each way on their common clock. What
+// reaches the server is charged to the server's clock.
 class MemoryNetwork : public Network, public Scope
 {
 public:
     static constexpr Seconds latency = 10ms;
 
-    explicit MemoryNetwork(Server &server);
+    // The server runs on `serverClock`, and the client on the clock that it shares.
+    MemoryNetwork(Server &server, ServerClock &serverClock);
     ~MemoryNetwork() override;
 
     Subscription send(const HttpRequest &request, std::function<void(HttpResponse)> done) override;
@@ -31,6 +34,7 @@ protected:
     virtual void frameReceived(const QString &) {}
 
     Server &m_server;
+    ServerClock &m_serverClock;
 
 private:
     struct Wire;

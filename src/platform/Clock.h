@@ -25,8 +25,8 @@ public:
     virtual QDateTime wallTime() const = 0;
 
     // Calls due at the same moment run in the order they were asked for. Never calls back at once.
-    Subscription after(Seconds delay, std::function<void()> call);
-    Subscription nextFrame(std::function<void()> call);
+    virtual Subscription after(Seconds delay, std::function<void()> call);
+    virtual Subscription nextFrame(std::function<void()> call);
 
     std::size_t pendingCalls() const { return m_timers.size() + m_frameCalls.size(); }
 

@@ -1,5 +1,8 @@
 #include "Doubles.h"
+#include "core/ServerClock.h"
 #include "platform/RealClock.h"
+
+#include <thread>
 
 TEST(Clock, CallsRunByDueTimeThenInTheOrderAsked)
 {
@@ -49,4 +52,34 @@ TEST(Clock, TheRealOneNeverCallsEarlyAndStartsFramesAgainAfterARest)
         EXPECT_FALSE(framed);
         EXPECT_TRUE(eventually([&] { return framed; }));
     }
+}
+
+TEST(Clock, TheServersRunInTurnWithTheClientsAndOnlyTheirTimeIsChargedToIt)
+{
+    ManualClock clock;
+    practice::ServerClock server(clock);
+    std::string order;
+    Seconds chargedBeforeClient{};
+    const auto busy = [] { std::this_thread::sleep_for(3ms); };
+    const Subscription calls[] = {
+        clock.after(1s, [&] { order += 'a'; }),
+        server.after(1s,
+                     [&] {
+                         order += 'b';
+                         server.charge(busy); // inside a charge: counted once
+                     }),
+        clock.after(1s,
+                    [&] {
+                        order += 'c';
+                        chargedBeforeClient = server.busy();
+                        busy();
+                    }),
+        server.after(0.5s, [&] { order += '0'; }),
+        server.nextFrame([&] { order += 'f'; }),
+    };
+    clock.advance(2s);
+    EXPECT_EQ(order, "f0abc");
+    EXPECT_GE(server.busy(), 3ms);
+    EXPECT_EQ(server.busy(), chargedBeforeClient);
+    EXPECT_EQ(server.now(), 2s);
 }

@@ -65,7 +65,7 @@ public:
     // Ends the process, as it were, and starts it again on the same data folder.
     void restart();
 
-    TestNetwork network{server};
+    TestNetwork network{server, serverClock};
     QStringList toasts;
 
 private:

@@ -26,7 +26,7 @@ void TestNetwork::queue(const QString &path, const QByteArray &body)
 
 void TestNetwork::push(const QString &nsp, const QString &event, const QJsonValue &payload)
 {
-    m_server.channel(nsp).broadcast(event, payload);
+    m_serverClock.charge([&] { m_server.channel(nsp).broadcast(event, payload); });
 }
 
 QList<TestNetwork::Post> TestNetwork::posts(const QString &path) const
@@ -75,7 +75,7 @@ void TestNetwork::frameSent(const QString &frame)
     if (packet && packet->type == SocketPacket::Type::Event)
         allEmits.append({packet->nsp, packet->event, packet->data});
     if (packet && packet->type == SocketPacket::Type::Connect && admitsAnyNamespace)
-        m_server.channel(packet->nsp);
+        m_serverClock.charge([&] { m_server.channel(packet->nsp); });
 }
 
 void TestNetwork::frameReceived(const QString &frame)

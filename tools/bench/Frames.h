@@ -5,20 +5,51 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
-// Times the client's own work in each 60 Hz frame: routines, bindings, layout, and handing the scene to the
-// renderer. Rasterising is the graphics card's work and is left out. Register with UseManualTime().
+// Times the client's own work in 60 Hz frames: routines, posted events, animations, bindings, layout, and
+// handing the scene to the renderer. Rasterising is the graphics card's work and is left out, and so is the
+// work of the practice server, which shares the process and the clock.
+class FrameTimer
+{
+public:
+    struct Time {
+        double all = 0;    // milliseconds from the clock's tick to the scene graph brought up to date
+        double server = 0; // of those, the practice server's
+        double own() const { return all - server; }
+    };
+
+    explicit FrameTimer(Rig &rig) : m_rig(rig)
+    {
+        QObject::connect(&rig.ui().window(), &QQuickWindow::afterSynchronizing, &m_listener, [this] {
+            m_time = {double(m_timer.nsecsElapsed()) / 1e6,
+                      (m_rig.serverClock.busy() - m_serverBefore) / 1ms};
+        });
+    }
+
+    // A frame that needed no synchronising costs nothing of ours.
+    Time frame()
+    {
+        m_time = {};
+        m_serverBefore = m_rig.serverClock.busy();
+        m_timer.start();
+        m_rig.clock.advance(1.0s / 60);
+        m_rig.ui().catchUp();
+        m_rig.ui().window().grabWindow();
+        return m_time;
+    }
+
+private:
+    Rig &m_rig;
+    const QObject m_listener;
+    QElapsedTimer m_timer;
+    Seconds m_serverBefore{};
+    Time m_time;
+};
+
+// Register with UseManualTime().
 inline void measureFrames(benchmark::State &state, Rig &rig)
 {
-    QQuickWindow &window = rig.ui().window();
-    window.grabWindow();
-
-    QElapsedTimer timer;
-    const QObject listener;
-    QObject::connect(&window, &QQuickWindow::afterSynchronizing, &listener,
-                     [&] { state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9); });
-    for ([[maybe_unused]] const auto frame : state) {
-        timer.start();
-        rig.clock.advance(16667us);
-        window.grabWindow();
-    }
+    rig.ui().window().grabWindow();
+    FrameTimer timer(rig);
+    for ([[maybe_unused]] const auto frame : state)
+        state.SetIterationTime(timer.frame().own() / 1000);
 }

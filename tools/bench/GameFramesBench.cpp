@@ -1,11 +1,8 @@
 // Every game on screen through a busy stretch: the client's own work in each 60 Hz frame, at the 99th
-// percentile. Each is to stay within 2 ms.
+// percentile, as FrameTimer counts it. Each is to stay within 2 ms.
 
+#include "Frames.h"
 #include "Items.h"
-#include "support/Rig.h"
-
-#include <QElapsedTimer>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -15,6 +12,8 @@ struct Game {
     // Drive commands tried once a second of play, each whose controls can be tapped then: bets, a player's
     // turns. A name that ends in '*' stands for the first such control whose name starts so.
     QStringList moves;
+    // Long enough for the player's turn to come round more than once.
+    Seconds play = 20s;
 };
 
 const QStringList bets{"tap spot.*"};
@@ -40,8 +39,10 @@ const QList<Game> games{
     {"PointsRummy", "open Rummy_13", {"tap deck.closed", "drag card.* deck.open"}},
     {"PoolRummy", "open Pool_Rummy", {"tap deck.closed", "drag card.* deck.open"}},
     {"DealRummy", "open DealRummy", {"tap deck.closed", "drag card.* deck.open"}},
-    {"TeenPatti", "open TeenPatti_GamePlay", {"tap chaal", "tap blind", "tap show"}},
-    {"Poker", "open GamePlay", {"tap check", "tap call"}},
+    // Four stand-ins move before the player's first turn, and the side show that a stand-in asks for is
+    // answered.
+    {"TeenPatti", "open TeenPatti_GamePlay", {"tap chaal", "tap blind", "tap show", "tap sideshow.yes"}, 40s},
+    {"Poker", "open GamePlay", {"tap check", "tap call"}, 40s},
     {"OnlineLudo",
      "tap tile.29\ntap players.2\ntap tables.show\ntap join.0\nexpect Play Now\ntap play.now\nexpect tap the "
      "dice",
@@ -51,9 +52,6 @@ const QList<Game> games{
      "tap names.confirm\nexpect Asha, tap the dice",
      ludoTurns},
 };
-
-constexpr int framesAGame = 20 * 60;
-constexpr auto frame = 16667us;
 
 // The first control of that name, or of that prefix, that a finger could reach now.
 std::optional<QString> reachable(QQuickWindow &window, const QString &name)
@@ -99,25 +97,14 @@ double percentile(std::vector<double> values, double share)
     return values[std::size_t(std::ceil(share * double(values.size()))) - 1];
 }
 
-// Milliseconds of the client's own work in each frame: from the clock's tick to the scene graph brought up
-// to date, as measureFrames() counts it.
-std::vector<double> playFrames(Rig &rig, const Game &game, int &moves)
+std::vector<FrameTimer::Time> playFrames(Rig &rig, const Game &game, int &moves)
 {
-    QQuickWindow &window = rig.ui().window();
-    QElapsedTimer timer;
-    double own = 0; // a frame that needed no synchronising cost nothing of ours
-    const QObject listener;
-    QObject::connect(&window, &QQuickWindow::afterSynchronizing, &listener,
-                     [&] { own = double(timer.nsecsElapsed()) / 1e6; });
-    std::vector<double> times;
-    for (int i = 0; i < framesAGame; ++i) {
+    FrameTimer timer(rig);
+    std::vector<FrameTimer::Time> times;
+    for (int i = 0; i < qRound(game.play / 1s) * 60; ++i) {
         if (i % 60 == 0)
             moves += playMoves(rig, game.moves);
-        own = 0;
-        timer.start();
-        rig.clock.advance(frame);
-        window.grabWindow();
-        times.push_back(own);
+        times.push_back(timer.frame());
     }
     return times;
 }
@@ -131,6 +118,7 @@ void frameInEveryGame(benchmark::State &state)
         double worst = 0;
         QString slowest;
         for (const Game &game : games) {
+            if (qEnvironmentVariableIsSet("FRAME_GAMES") && !qEnvironmentVariable("FRAME_GAMES").split(QChar(44)).contains(game.label)) continue; // DEV
             rig.services().router.load(homeScene);
             rig.wait(2s);
             qInfo("%s", qPrintable(game.label));
@@ -144,12 +132,22 @@ void frameInEveryGame(benchmark::State &state)
             QElapsedTimer played;
             played.start();
             int moves = 0;
-            const double p99 = percentile(playFrames(rig, game, moves), 0.99);
-            qInfo("%-24s %6.3f ms a frame at the 99th percentile, %d moves played (%lld s)",
-                  qPrintable(game.label), p99, moves, played.elapsed() / 1000);
-            state.counters[game.label.toStdString()] = p99;
-            if (p99 > worst)
-                std::tie(worst, slowest) = std::tuple(p99, game.label);
+            const std::vector<FrameTimer::Time> times = playFrames(rig, game, moves);
+            const auto p99 = [&](auto part) {
+                std::vector<double> values;
+                std::ranges::transform(times, std::back_inserter(values), part);
+                return percentile(std::move(values), 0.99);
+            };
+            const double own = p99(&FrameTimer::Time::own);
+            qInfo("%-24s %6.3f ms a frame at the 99th percentile (%.3f with the practice server's work, at "
+                  "most "
+                  "%.3f of a frame), %d moves played (%lld s)",
+                  qPrintable(game.label), own, p99(&FrameTimer::Time::all),
+                  std::ranges::max(times, {}, &FrameTimer::Time::server).server, moves,
+                  played.elapsed() / 1000);
+            state.counters[game.label.toStdString()] = own;
+            if (own > worst)
+                std::tie(worst, slowest) = std::tuple(own, game.label);
             rig.network.allPosts.clear();
             rig.network.allEmits.clear();
             rig.toasts.clear();

@@ -266,13 +266,18 @@ void Driver::waitUntil(const std::function<bool()> &done, const QString &what, S
     }
 }
 
+void Driver::catchUp()
+{
+    QCoreApplication::processEvents();
+    if (m_animations && m_animations->isRunning())
+        m_animations->advance();
+}
+
 void Driver::step(Seconds duration)
 {
     if (m_passTime) {
         m_passTime(duration);
-        QCoreApplication::processEvents();
-        if (m_animations->isRunning())
-            m_animations->advance();
+        catchUp();
     } else {
         QTest::qWait(std::max(1, qRound(duration / 1ms)));
     }

@@ -40,6 +40,9 @@ public:
     void quiet();
     // What `quiet` counts.
     void watch(const Traffic *traffic) { m_traffic = traffic; }
+    // On the manual clock, does what the event loop does before each frame on a screen: delivers posted
+    // events and moves QML animations on to the clock's time.
+    void catchUp();
 
     QStringList texts();
     QStringList names();

@@ -16,7 +16,7 @@ Sandbox::Sandbox(quint64 seed)
           .dataDir = dataDir.path(),
           .appVersion = "1.0.0",
       },
-      server(clock, {configuration.tokenLoginHeader, configuration.aviatorToken, seed})
+      server(serverClock, {configuration.tokenLoginHeader, configuration.aviatorToken, seed})
 {
     practice::serveProfiles(server);
 }

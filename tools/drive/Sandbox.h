@@ -3,6 +3,7 @@
 #include "StandIns.h"
 #include "app/App.h"
 #include "core/Server.h"
+#include "core/ServerClock.h"
 
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@ struct Sandbox {
     void passTime(Seconds duration);
 
     ManualClock clock;
+    practice::ServerClock serverClock{clock};
     Random random;
     RecordingDevice device{clock};
     RecordingAudio audio;

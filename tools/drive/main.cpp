@@ -38,7 +38,7 @@ int playInMemory(std::istream &script)
     sandbox.server.console = [](const QString &line) { std::cout << line.toStdString() << std::endl; };
     practice::serveGames(sandbox.server);
 
-    practice::MemoryNetwork memory(sandbox.server);
+    practice::MemoryNetwork memory(sandbox.server, sandbox.serverClock);
     Traffic network(memory);
     const auto app = sandbox.startApp(network);
     Driver driver(app->services(), [&](Seconds duration) { sandbox.passTime(duration); });
