@@ -67,9 +67,8 @@ qsizetype Flights::rowOf(int id) const
 
 void Flights::remove(int id)
 {
-    QList<Flight> rest = flightsRows();
-    rest.removeIf([id](const Flight &flight) { return flight.id == id; });
-    m_flights.assign(rest);
+    // The others keep their delegates: a chip in the air is not redrawn as the tag that followed it.
+    m_flights.removeIf([id](const Flight &flight) { return flight.id == id; });
 }
 
 } // namespace teenpatti
