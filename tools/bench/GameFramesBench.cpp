@@ -118,7 +118,9 @@ void frameInEveryGame(benchmark::State &state)
         double worst = 0;
         QString slowest;
         for (const Game &game : games) {
-            if (qEnvironmentVariableIsSet("FRAME_GAMES") && !qEnvironmentVariable("FRAME_GAMES").split(QChar(44)).contains(game.label)) continue; // DEV
+            if (qEnvironmentVariableIsSet("FRAME_GAMES") &&
+                !qEnvironmentVariable("FRAME_GAMES").split(QChar(44)).contains(game.label))
+                continue; // DEV
             rig.services().router.load(homeScene);
             rig.wait(2s);
             qInfo("%s", qPrintable(game.label));
@@ -139,12 +141,12 @@ void frameInEveryGame(benchmark::State &state)
                 return percentile(std::move(values), 0.99);
             };
             const double own = p99(&FrameTimer::Time::own);
-            qInfo("%-24s %6.3f ms a frame at the 99th percentile (%.3f with the practice server's work, at "
-                  "most "
-                  "%.3f of a frame), %d moves played (%lld s)",
-                  qPrintable(game.label), own, p99(&FrameTimer::Time::all),
-                  std::ranges::max(times, {}, &FrameTimer::Time::server).server, moves,
-                  played.elapsed() / 1000);
+            qInfo(
+                "%-24s %6.3f ms a frame at the 99th percentile (%.3f with the practice server's, which takes "
+                "%.3f at most; %.3f of the processor's time), %d moves played (%lld s)",
+                qPrintable(game.label), own, p99(&FrameTimer::Time::all),
+                std::ranges::max(times, {}, &FrameTimer::Time::server).server,
+                p99(&FrameTimer::Time::processor), moves, played.elapsed() / 1000);
             state.counters[game.label.toStdString()] = own;
             if (own > worst)
                 std::tie(worst, slowest) = std::tuple(own, game.label);
