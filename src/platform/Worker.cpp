@@ -5,10 +5,15 @@
 
 namespace {
 
-// Not the global pool: Qt's image conversions wait on that one, and would deadlock inside it.
+// Not the global pool: Qt's image conversions wait on that one, and would deadlock inside it. Few threads:
+// each keeps fonts and an allocator's arena of its own, which at fifteen threads cost 29 MB more at the peak.
+struct Pool : QThreadPool {
+    Pool() { setMaxThreadCount(std::min(maxThreadCount(), 4)); }
+};
+
 QThreadPool &pool()
 {
-    static QThreadPool pool;
+    static Pool pool;
     return pool;
 }
 
