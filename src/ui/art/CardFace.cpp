@@ -270,6 +270,38 @@ void paintCard(QPainter &painter, const QRectF &rect, const QString &name)
     painter.restore();
 }
 
+namespace {
+
+// The names of the pack as the tables send them, the two jokers, and the back.
+const QStringList &packNames()
+{
+    static const QStringList names = [] {
+        QStringList names{"jkr1", "jkr2", ""};
+        for (const QString &suit : suits) {
+            for (const QString &rank : ranks)
+                names.append(suit + rank);
+        }
+        return names;
+    }();
+    return names;
+}
+
+} // namespace
+
+CardFace::CardFace(QQuickItem *parent) : Drawing(parent)
+{
+    connect(this, &CardFace::paintsPackChanged, this, &QQuickItem::polish);
+}
+
+void CardFace::updatePolish()
+{
+    Drawing::updatePolish();
+    QList<std::function<void(Drawing &)>> pack;
+    for (const QString &name : m_paintsPack ? packNames() : QStringList())
+        pack.append([name](Drawing &copy) { static_cast<CardFace &>(copy).m_name = name; });
+    paintAhead(pack);
+}
+
 void CardFace::paint(QPainter &painter) const
 {
     const qreal unit = width() / sheet.width();

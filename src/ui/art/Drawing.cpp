@@ -108,7 +108,13 @@ public:
         return cache;
     }
 
-private:
+    // Pictures painted ahead of need, for as long as some drawing holds them: the cache may have let them go.
+    static std::map<QString, std::weak_ptr<Painting>> &ahead()
+    {
+        static std::map<QString, std::weak_ptr<Painting>> held;
+        return held;
+    }
+
     using Copy = std::unique_ptr<Drawing, std::function<void(Drawing *)>>;
 
     // Of the drawing's own class in C++: a view's drawing that declares members of its own has a class of the
@@ -124,6 +130,7 @@ private:
         return {};
     }
 
+private:
     std::shared_future<QImage> m_image;
     Copy m_copy;
     int m_bandsAtWork = 0;
@@ -136,6 +143,8 @@ Drawing::Drawing(QQuickItem *parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
     connect(this, &Drawing::lookChanged, this, &QQuickItem::polish);
 }
+
+Drawing::~Drawing() = default;
 
 qreal Drawing::density() const
 {
@@ -203,16 +212,18 @@ void Drawing::prepare()
         return;
     const qreal pixelsAUnit = density();
     const QSize pixels = (paintedArea().size() * pixelsAUnit).toSize();
-    const QString key =
-        QString::asprintf("%s %gx%g %d ", typeid(*this).name(), width(), height(), pixels.width()) + look();
+    const QString key = keyOf(pixels, look());
     if (std::exchange(m_key, key) == key)
         return;
     m_paintedDensity = pixelsAUnit;
 
+    const auto held = Painting::ahead().find(key);
     if (bounds().isEmpty() || pixels.isEmpty()) {
         m_painting = {};
     } else if (const auto *known = Painting::shared().object(key)) {
         m_painting = *known;
+    } else if (held != Painting::ahead().end() && !held->second.expired()) {
+        m_painting = held->second.lock();
     } else {
         m_painting = std::make_shared<Painting>(*this, pixels);
         if (isShared())
@@ -220,6 +231,36 @@ void Drawing::prepare()
                                       qsizetype(pixels.width()) * pixels.height() * 4);
     }
     update();
+}
+
+void Drawing::paintAhead(const QList<std::function<void(Drawing &)>> &looks)
+{
+    if (looks.isEmpty() && m_paintedAhead.empty())
+        return;
+    std::vector<std::shared_ptr<Painting>> held;
+    const qreal pixelsAUnit = window() && !bounds().isEmpty() ? density() : 0;
+    const QSize pixels = (paintedArea().size() * pixelsAUnit).toSize();
+    for (const auto &giveLook : pixels.isEmpty() ? QList<std::function<void(Drawing &)>>() : looks) {
+        const Painting::Copy copy = Painting::makeCopy(*this);
+        if (!copy)
+            break;
+        copyLook(*copy);
+        copy->m_paintedDensity = pixelsAUnit;
+        giveLook(*copy);
+        const QString key = keyOf(pixels, copy->look());
+        if (const auto *known = Painting::shared().object(key)) {
+            held.push_back(*known);
+        } else if (const auto painting = Painting::ahead()[key].lock()) {
+            held.push_back(painting);
+        } else {
+            held.push_back(std::make_shared<Painting>(*copy, pixels));
+            Painting::shared().insert(key, new std::shared_ptr(held.back()),
+                                      qsizetype(pixels.width()) * pixels.height() * 4);
+        }
+        Painting::ahead()[key] = held.back();
+    }
+    m_paintedAhead = std::move(held);
+    std::erase_if(Painting::ahead(), [](const auto &entry) { return entry.second.expired(); });
 }
 
 QSGNode *Drawing::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
@@ -247,6 +288,11 @@ QSGNode *Drawing::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 QRectF Drawing::paintedArea() const
 {
     return bounds().adjusted(-bleed(), -bleed(), bleed(), bleed());
+}
+
+QString Drawing::keyOf(QSize pixels, const QString &look) const
+{
+    return QString::asprintf("%s %gx%g %d ", typeid(*this).name(), width(), height(), pixels.width()) + look;
 }
 
 void Drawing::render(QImage &image, const QRect &rows) const

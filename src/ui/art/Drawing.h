@@ -17,6 +17,7 @@ class Drawing : public QQuickItem
 
 public:
     explicit Drawing(QQuickItem *parent = nullptr);
+    ~Drawing() override;
 
 signals:
     void lookChanged();
@@ -39,6 +40,10 @@ protected:
     QRectF bounds() const { return {0, 0, width(), height()}; }
     // The density that it is being painted at; paint() must not ask density(), which reads the window.
     qreal paintedDensity() const { return m_paintedDensity; }
+    // Has pictures of this drawing's class and size painted on workers before any drawing needs them, one for
+    // each of `looks`, which gives a copy of this drawing another look. They are kept until the next call, or
+    // until this drawing goes.
+    void paintAhead(const QList<std::function<void(Drawing &copy)>> &looks);
 
     void componentComplete() override;
     void geometryChange(const QRectF &now, const QRectF &before) override;
@@ -52,10 +57,12 @@ private:
     // Starts painting the look that the drawing has now, unless it is painted or being painted.
     void prepare();
     QRectF paintedArea() const;
+    QString keyOf(QSize pixels, const QString &look) const;
     // Paints anew the rows `rows` of `image`, a picture of the painted area.
     void render(QImage &image, const QRect &rows) const;
 
     QString m_key;
     qreal m_paintedDensity = 1;
     std::shared_ptr<Painting> m_painting; // none while there is nothing to show
+    std::vector<std::shared_ptr<Painting>> m_paintedAhead;
 };

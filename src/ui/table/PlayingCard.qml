@@ -12,6 +12,8 @@ Item {
     property bool highlighted: false
     property color highlightColor: Theme.gold
     property bool dimmed: false
+    // Has the whole pack painted ahead of need at this card's size: see CardFace.
+    property alias paintsPack: face.paintsPack
     readonly property real radius: width * 0.08
 
     implicitWidth: 90
@@ -25,6 +27,8 @@ Item {
         color: card.highlightColor
     }
     CardFace {
+        id: face
+
         anchors.fill: parent
         name: card.turn >= 0.5 ? card.name : ""
         transform: Scale {

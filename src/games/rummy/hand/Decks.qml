@@ -80,6 +80,8 @@ Item {
 
                 visible: name !== ""
                 name: decks.game.pileTop
+                // Any card may be drawn, dealt or thrown here: none of them then paints on the main thread.
+                paintsPack: true
                 scale: fit * landing
                 onNameChanged: landed.restart()
 
