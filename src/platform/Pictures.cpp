@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/Worker.h"
 
+#include <QCryptographicHash>
+
 namespace {
 // Pictures that no screen shows any more are released beyond this.
 constexpr qsizetype cacheBytes = qsizetype{32} * 1024 * 1024;
@@ -58,11 +60,12 @@ Task<QImage> Pictures::load(QUrl url)
         [this, url](auto deliver) { return m_network.send({.url = url}, deliver); });
     if (response.error != TransferError::None)
         co_return {};
-    if (const Decoded *known = m_decoded.object(url); known && known->bytes == response.body)
+    QByteArray digest = QCryptographicHash::hash(response.body, QCryptographicHash::Sha256);
+    if (const Decoded *known = m_decoded.object(url); known && known->digest == digest)
         co_return known->image;
 
     const QImage image = co_await offThread([bytes = response.body] { return QImage::fromData(bytes); });
     if (!image.isNull())
-        m_decoded.insert(url, new Decoded{response.body, image}, response.body.size() + image.sizeInBytes());
+        m_decoded.insert(url, new Decoded{std::move(digest), image}, image.sizeInBytes());
     co_return image;
 }

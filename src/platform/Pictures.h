@@ -19,7 +19,7 @@ public:
 
 private:
     struct Decoded {
-        QByteArray bytes;
+        QByteArray digest; // of the bytes it was decoded from, which need not be kept
         QImage image;
     };
 
