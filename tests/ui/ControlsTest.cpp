@@ -1,6 +1,7 @@
 #include "platform/Worker.h"
 #include "support/Testing.h"
 #include "ui/art/CardFace.h"
+#include "ui/art/Drawing.h"
 #include "ui/art/Picture.h"
 
 #include <QQmlComponent>
@@ -18,6 +19,24 @@ QImage cardImage(const QString &name)
     paintCard(painter, image.rect(), name);
     return image;
 }
+
+// A red drawing that counts its paintings and tells the size of the last.
+class Probe final : public Drawing
+{
+public:
+    Probe(QQuickItem *parent, QSizeF size) : Drawing(parent) { setSize(size); }
+
+    mutable int paintings = 0;
+    mutable QSize pixels;
+
+protected:
+    void paint(QPainter &painter) const override
+    {
+        ++paintings;
+        pixels = {painter.device()->width(), painter.device()->height()};
+        painter.fillRect(bounds(), Qt::red);
+    }
+};
 
 struct Controls : testing::Test {
     // Lays a view over the home page.
@@ -118,6 +137,58 @@ TEST_F(Controls, DrawingsChangedOrGoneWhilePaintingShowTheirLookInTheNextFrame)
     EXPECT_GT(frame.pixelColor(32, 32).red(), 200);
     EXPECT_LT(frame.pixelColor(32, 32).blue(), 100);
     EXPECT_EQ(frame.pixelColor(96, 32), QColor(Qt::yellow));
+}
+
+TEST_F(Controls, DrawingsHaveThePixelsOfTheirSizeOnScreenTimesTheirZoom)
+{
+    QQuickWindow &window = rig.ui().window();
+    auto *canvas = window.property("canvas").value<QQuickItem *>();
+    struct Case {
+        QSize screen;
+        QSizeF size;
+        qreal zoom;
+        QSize pixels;
+    };
+    for (const Case &test : {
+             Case{{1280, 720}, {50, 30}, 1, {50, 30}},   // small things too: no spare pixels unless asked for
+             Case{{1280, 720}, {51, 30}, 2, {102, 60}},  // held up larger by an animation
+             Case{{1280, 720}, {52, 30}, 1.3, {78, 45}}, // in quarter steps
+             Case{{1920, 1080}, {53, 30}, 1, {80, 45}},
+             Case{{2560, 1600}, {54, 30}, 1.5, {162, 90}}, // the canvas's short side sets its scale
+             Case{{640, 360}, {55, 30}, 1, {55, 30}},      // never fewer pixels than units
+         }) {
+        window.resize(test.screen);
+        Probe probe(canvas, test.size);
+        probe.setProperty("zoom", test.zoom);
+        window.grabWindow();
+        EXPECT_EQ(probe.pixels, test.pixels) << test.screen.width() << " " << test.size.width();
+        EXPECT_EQ(probe.paintings, 1);
+    }
+}
+
+TEST_F(Controls, DrawingsThatLookAlikeArePaintedOnceAndDrawnAgainWhenShownAgain)
+{
+    QQuickWindow &window = rig.ui().window();
+    auto *canvas = window.property("canvas").value<QQuickItem *>();
+    Probe first(canvas, {61, 47});
+    Probe second(canvas, {61, 47});
+    second.setX(100);
+    window.grabWindow();
+    EXPECT_EQ(first.paintings + second.paintings, 1);
+
+    second.setSize({62, 47});
+    window.grabWindow();
+    EXPECT_EQ(first.paintings + second.paintings, 2);
+
+    // Once shown, no copy of its picture stays beside the texture; off the window the texture goes too, so
+    // back on, it is painted again.
+    rig.settle();
+    for (Probe *probe : {&first, &second})
+        probe->setParentItem(nullptr);
+    window.grabWindow();
+    second.setParentItem(canvas);
+    EXPECT_EQ(window.grabWindow().pixelColor(130, 20), QColor(Qt::red));
+    EXPECT_EQ(first.paintings + second.paintings, 3);
 }
 
 TEST_F(Controls, DialogKeepsTapsFromWhatLiesBelow)

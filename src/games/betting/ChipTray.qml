@@ -44,6 +44,7 @@ Item {
                     anchors.centerIn: parent
                     value: button.modelData
                     scale: button.chosen || button.hovered ? 1.2 : 1
+                    zoom: 1.5
 
                     Behavior on scale {
                         NumberAnimation {

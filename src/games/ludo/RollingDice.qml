@@ -49,6 +49,7 @@ Rectangle {
             value: tray.rolling ? [3, 5, 1, 4, 6, 2][Math.floor(spin * 11) % 6] : tray.value
             rotation: tray.rolling ? spin * 720 : 0
             scale: tray.rolling ? 1 + 0.22 * Math.sin(spin * Math.PI) : 1
+            zoom: 1.22
 
             NumberAnimation on spin { running: tray.rolling; from: 0; to: 1; duration: 800; easing.type: Easing.OutQuad }
         }

@@ -24,7 +24,7 @@ Item {
             y: spot.y
             scale: model.size
 
-            ChipFace { anchors.centerIn: parent; width: 48; height: 48; visible: flight.model.kind === "chip" }
+            ChipFace { anchors.centerIn: parent; width: 48; height: 48; zoom: 1.5; visible: flight.model.kind === "chip" }
             PlayingCard {
                 anchors.centerIn: parent
                 width: 62

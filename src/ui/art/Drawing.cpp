@@ -15,7 +15,6 @@ namespace {
 constexpr qsizetype cacheBytes = 24 << 20;
 constexpr qreal canvasLongSide = 1280;
 constexpr qreal canvasShortSide = 720;
-constexpr qreal smallArea = 260 * 260;
 // Pixels that one worker paints of a large picture, and the most workers that share one.
 constexpr qint64 bandArea = 1 << 17;
 constexpr qint64 maxBands = 6;
@@ -32,23 +31,10 @@ QList<QMetaProperty> lookProperties(const QObject &drawing)
     return properties;
 }
 
-std::shared_ptr<QSGTexture> sharedTexture(QQuickWindow *window, const QImage &image)
-{
-    thread_local std::map<std::pair<QQuickWindow *, qint64>, std::weak_ptr<QSGTexture>> textures;
-    const std::pair key(window, image.cacheKey());
-    if (const auto known = textures.find(key); known != textures.end() && !known->second.expired())
-        return known->second.lock();
-
-    std::erase_if(textures, [](const auto &entry) { return entry.second.expired(); });
-    std::shared_ptr<QSGTexture> texture(
-        window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-    textures[key] = texture;
-    return texture;
-}
-
 struct DrawingNode : QSGNode {
     QSGImageNode *quad = nullptr;
     std::shared_ptr<QSGTexture> texture;
+    QString key;
 };
 
 } // namespace
@@ -101,7 +87,8 @@ public:
     // Waits until it is painted. From the main thread, or from the scene graph's while the main one waits.
     const QImage &image() const { return m_image.get(); }
 
-    // Pictures that drawings alike share, also while they are being painted. Main thread only.
+    // Pictures that drawings alike share while they are being painted, until one is in a texture. Main
+    // thread only.
     static QCache<QString, std::shared_ptr<Painting>> &shared()
     {
         static QCache<QString, std::shared_ptr<Painting>> cache(cacheBytes);
@@ -152,9 +139,7 @@ qreal Drawing::density() const
     const qreal canvasScale = std::min(std::max(screen.width(), screen.height()) / canvasLongSide,
                                        std::min(screen.width(), screen.height()) / canvasShortSide);
     // In steps, so that dragging a window's edge does not repaint everything at each pixel.
-    const qreal exact = std::max(1.0, std::ceil(canvasScale * window()->effectiveDevicePixelRatio() * 4) / 4);
-    // Small things get turned and enlarged: spare pixels keep their edges clean.
-    return width() * height() <= smallArea ? std::max(exact, 2.0) : exact;
+    return std::max(1.0, std::ceil(canvasScale * window()->effectiveDevicePixelRatio() * m_zoom * 4) / 4);
 }
 
 QString Drawing::look() const
@@ -212,13 +197,14 @@ void Drawing::prepare()
         return;
     const qreal pixelsAUnit = density();
     const QSize pixels = (paintedArea().size() * pixelsAUnit).toSize();
-    const QString key = keyOf(pixels, look());
+    const QString key = bounds().isEmpty() || pixels.isEmpty() ? QString() : keyOf(pixels, look());
     if (std::exchange(m_key, key) == key)
         return;
     m_paintedDensity = pixelsAUnit;
+    m_pixels = pixels;
 
     const auto held = Painting::ahead().find(key);
-    if (bounds().isEmpty() || pixels.isEmpty()) {
+    if (key.isEmpty()) {
         m_painting = {};
     } else if (const auto *known = Painting::shared().object(key)) {
         m_painting = *known;
@@ -265,24 +251,60 @@ void Drawing::paintAhead(const QList<std::function<void(Drawing &)>> &looks)
 
 QSGNode *Drawing::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    if (!m_painting) {
+    if (m_key.isEmpty()) {
         delete old;
         return nullptr;
     }
-    const QImage &image = m_painting->image();
 
     auto *node = old ? static_cast<DrawingNode *>(old) : new DrawingNode;
-    if (!node->quad)
+    if (!node->quad) {
         node->quad = window()->createImageNode();
-    auto texture = sharedTexture(window(), image);
-    node->quad->setTexture(texture.get());
-    node->quad->setSourceRect(image.rect());
-    node->quad->setFiltering(QSGTexture::Linear);
-    node->quad->setRect(paintedArea());
-    node->texture = std::move(texture);
-    if (!node->quad->parent())
+        node->quad->setFiltering(QSGTexture::Linear);
         node->appendChildNode(node->quad);
+    }
+    if (node->key != m_key) {
+        node->texture = texture();
+        node->key = m_key;
+        node->quad->setTexture(node->texture.get());
+        node->quad->setSourceRect(QRectF({}, node->texture->textureSize()));
+    }
+    node->quad->setRect(paintedArea());
     return node;
+}
+
+std::shared_ptr<QSGTexture> Drawing::texture()
+{
+    thread_local std::map<std::pair<QQuickWindow *, QString>, std::weak_ptr<QSGTexture>> shown;
+    const std::pair key(window(), m_key);
+    std::shared_ptr<QSGTexture> texture;
+    if (const auto known = shown.find(key); isShared() && known != shown.end())
+        texture = known->second.lock();
+    if (!texture) {
+        QImage image;
+        if (m_painting) {
+            image = m_painting->image();
+        } else { // shown again, as in another window, after its picture was let go
+            image = QImage(m_pixels, QImage::Format_ARGB32_Premultiplied);
+            render(image, image.rect());
+        }
+        std::erase_if(shown, [](const auto &entry) { return entry.second.expired(); });
+        texture.reset(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        if (isShared())
+            shown[key] = texture;
+    }
+    m_textured = m_key;
+    QMetaObject::invokeMethod(this, &Drawing::releasePainting, Qt::QueuedConnection);
+    return texture;
+}
+
+void Drawing::releasePainting()
+{
+    if (!m_painting || m_textured != m_key)
+        return;
+    // Drawings alike that are still waiting for it hold it themselves.
+    if (const auto *cached = Painting::shared().object(m_key); cached && *cached == m_painting)
+        Painting::shared().remove(m_key);
+    m_painting = {};
 }
 
 QRectF Drawing::paintedArea() const

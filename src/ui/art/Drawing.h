@@ -6,14 +6,19 @@
 
 #include <memory>
 
-// An item painted at the resolution of the screen. Drawings that look alike share one picture and one
-// texture. A subclass declares what it looks like as properties that notify `lookChanged`, and paints.
+class QSGTexture;
+
+// An item painted at the resolution of the screen, times its `zoom`. Drawings that look alike share one
+// texture, and no copy of the picture stays beside it once shown. A subclass declares what it looks like as
+// properties that notify `lookChanged`, and paints.
 // It paints on workers, from a copy of itself made as soon as its look is known, so that a new scene's
 // drawings are painted side by side while the rest of the scene gets ready; the frame waits for them.
 class Drawing : public QQuickItem
 {
     Q_OBJECT
     QML_ANONYMOUS
+    // How many times its size an animation ever shows it at, so that its picture has the pixels for that.
+    Q_PROPERTY(qreal zoom MEMBER m_zoom NOTIFY lookChanged)
 
 public:
     explicit Drawing(QQuickItem *parent = nullptr);
@@ -60,9 +65,16 @@ private:
     QString keyOf(QSize pixels, const QString &look) const;
     // Paints anew the rows `rows` of `image`, a picture of the painted area.
     void render(QImage &image, const QRect &rows) const;
+    // The texture of the look that the drawing has now. While the window is synchronised.
+    std::shared_ptr<QSGTexture> texture();
+    // Lets the picture go once it is in a texture.
+    void releasePainting();
 
-    QString m_key;
+    QString m_key; // empty while there is nothing to show
+    QSize m_pixels;
     qreal m_paintedDensity = 1;
-    std::shared_ptr<Painting> m_painting; // none while there is nothing to show
+    qreal m_zoom = 1;
+    std::shared_ptr<Painting> m_painting; // until the picture is in a texture
+    QString m_textured;                   // the key whose picture is in a texture
     std::vector<std::shared_ptr<Painting>> m_paintedAhead;
 };

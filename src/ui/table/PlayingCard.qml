@@ -30,6 +30,8 @@ Item {
         id: face
 
         anchors.fill: parent
+        // Cards are turned over, flown and held up larger.
+        zoom: 2
         name: card.turn >= 0.5 ? card.name : ""
         transform: Scale {
             origin { x: card.width / 2; y: card.height / 2 }

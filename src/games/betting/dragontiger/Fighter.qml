@@ -32,6 +32,7 @@ Item {
         anchors.centerIn: parent
         size: 136
         scale: fighter.won ? 1.18 : 1
+        zoom: 1.18
         transform: Scale { origin.x: beast.width / 2; xScale: fighter.mirrored ? -1 : 1 }
 
         Behavior on scale { NumberAnimation { duration: 420; easing.type: Easing.OutBack } }

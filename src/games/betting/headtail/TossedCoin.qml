@@ -33,6 +33,7 @@ Item {
                 y: (5 - index) * (0.8 + 2 * (1 - coin.flatness))
                 width: coin.width
                 height: coin.height
+                zoom: 1.35
                 side: coin.faceUp || coin.face === "" ? coin.face : coin.face === "0" ? "1" : "0"
                 transform: Scale { origin.y: coin.height / 2; yScale: Math.max(0.03, coin.flatness) }
             }

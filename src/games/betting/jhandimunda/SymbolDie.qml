@@ -8,6 +8,13 @@ Die {
     width: 56
     height: width
     value: 0
+    // Thrown dice land from larger.
+    zoom: 1.3
 
-    Emoji { id: symbol; anchors { centerIn: parent; verticalCenterOffset: -1 } size: Math.round(parent.width * 0.68) }
+    Emoji {
+        id: symbol
+        anchors { centerIn: parent; verticalCenterOffset: -1 }
+        size: Math.round(parent.width * 0.68)
+        zoom: parent.zoom
+    }
 }

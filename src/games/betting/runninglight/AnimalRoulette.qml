@@ -19,7 +19,7 @@ LightTable {
     ]
     marks: runners.reduce((all, animal, index) => Object.assign(all, { [index + 1]: animal }), {})
     picture: Item {
-        Emoji { anchors.centerIn: parent; text: parent.parent.runner.emoji; size: parent.height }
+        Emoji { anchors.centerIn: parent; text: parent.parent.runner.emoji; size: parent.height; zoom: 1.18 }
     }
 
     Rectangle { anchors.fill: parent; radius: width / 2; color: "#5B3D1C"; border { color: Theme.goldDark; width: 3 } }

@@ -23,6 +23,7 @@ LightTable {
             anchors.centerIn: parent
             width: parent.width
             height: width / 2
+            zoom: 1.18
             body: parent.parent.runner.body
             color: parent.parent.runner.paint
         }

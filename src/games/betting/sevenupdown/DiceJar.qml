@@ -18,7 +18,7 @@ Item {
     NumberAnimation on beat { from: 0; to: 6 * Math.PI; duration: 1200; loops: Animation.Infinite; running: jar.shaking }
 
     Glow { anchors { fill: parent; margins: -50 } color: Theme.scrim }
-    JarGlass { anchors.fill: parent }
+    JarGlass { anchors.fill: parent; zoom: 1.26 }
     Repeater {
         model: 2
 
@@ -29,12 +29,13 @@ Item {
             y: 124 + index * 6 - 62 * Math.abs(Math.sin(jar.rattle * (1 + index / 3)))
             width: 74
             height: 74
+            zoom: 1.26
             rotation: (index ? 9 : -11) + jar.rattle * (index ? 57 : -76)
             value: jar.shaking ? 1 + Math.floor(jar.rattle * 1.3 + index * 3) % 6 : Math.floor((jar.sum + index) / 2)
 
             Label { anchors.centerIn: parent; visible: parent.value === 0; text: "?"; size: 46; weight: Font.Black; color: Theme.bad }
         }
     }
-    JarGlass { anchors.fill: parent; dome: true }
+    JarGlass { anchors.fill: parent; dome: true; zoom: 1.26 }
     Pill { anchors.horizontalCenter: parent.horizontalCenter; y: 50; visible: jar.sum > 0; text: jar.sum; size: 32; color: Theme.gold }
 }
