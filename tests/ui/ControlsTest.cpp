@@ -111,7 +111,7 @@ TEST_F(Controls, DrawingsChangedOrGoneWhilePaintingShowTheirLookInTheNextFrame)
 {
     rig.ui().window();
     rig.settle();
-    // Every worker waits, so the drawings' paintings wait too while the view goes on.
+    // Every worker waits, so the new view's paintings wait too while the view goes on.
     QSemaphore workers;
     std::vector<Subscription> held;
     for (int i = 0; i < QThread::idealThreadCount(); ++i)
@@ -122,6 +122,7 @@ TEST_F(Controls, DrawingsChangedOrGoneWhilePaintingShowTheirLookInTheNextFrame)
         Die { value: 0; color: "green"; width: 100 }
         Picture { width: 64; height: 64 }
         Die { value: 0; color: "blue"; width: 90 }
+        Die { value: 0; color: "magenta" }
     })");
     const auto drawings = row.childItems();
     drawings[0]->setProperty("color", QColor(Qt::red));
@@ -132,11 +133,14 @@ TEST_F(Controls, DrawingsChangedOrGoneWhilePaintingShowTheirLookInTheNextFrame)
     delete drawings[3];
     workers.release(int(held.size()));
 
-    // Die, gone, picture: the frame that follows waits for what they look like now.
+    // Changed, gone, changed, as painted: the frame that follows waits for what they look like now.
     const QImage frame = rig.ui().window().grabWindow();
     EXPECT_GT(frame.pixelColor(32, 32).red(), 200);
     EXPECT_LT(frame.pixelColor(32, 32).blue(), 100);
     EXPECT_EQ(frame.pixelColor(96, 32), QColor(Qt::yellow));
+    EXPECT_GT(frame.pixelColor(160, 32).blue(), 200);
+    EXPECT_GT(frame.pixelColor(160, 32).red(), 200);
+    EXPECT_LT(frame.pixelColor(160, 32).green(), 100);
 }
 
 TEST_F(Controls, DrawingsHaveThePixelsOfTheirSizeOnScreenTimesTheirZoom)

@@ -44,13 +44,14 @@ struct DrawingNode : QSGNode {
 class Drawing::Painting
 {
 public:
-    Painting(const Drawing &drawing, QSize pixels)
+    Painting(const Drawing &drawing, QSize pixels, Drawing::Where where)
     {
         std::promise<QImage> painted;
         m_image = painted.get_future().share();
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_copy = makeCopy(drawing);
-        if (!m_copy) { // a class that cannot be made without arguments paints here
+        if (where == OnWorkers)
+            m_copy = makeCopy(drawing);
+        if (!m_copy) { // as is a class that cannot be made without arguments
             drawing.render(image, image.rect());
             painted.set_value(image);
             return;
@@ -161,7 +162,7 @@ void Drawing::copyLook(Drawing &copy) const
 void Drawing::componentComplete()
 {
     QQuickItem::componentComplete();
-    prepare();
+    prepare(OnWorkers);
 }
 
 void Drawing::geometryChange(const QRectF &now, const QRectF &before)
@@ -183,15 +184,15 @@ void Drawing::itemChange(ItemChange change, const ItemChangeData &data)
         polish();
     // Items made by a view's code, or moved into the window, start painting at once too.
     if (change == ItemSceneChange && isComponentComplete())
-        prepare();
+        prepare(OnWorkers);
 }
 
 void Drawing::updatePolish()
 {
-    prepare();
+    prepare(InPlace);
 }
 
-void Drawing::prepare()
+void Drawing::prepare(Where where)
 {
     if (!window() || !isVisible())
         return;
@@ -211,7 +212,7 @@ void Drawing::prepare()
     } else if (held != Painting::ahead().end() && !held->second.expired()) {
         m_painting = held->second.lock();
     } else {
-        m_painting = std::make_shared<Painting>(*this, pixels);
+        m_painting = std::make_shared<Painting>(*this, pixels, where);
         if (isShared())
             Painting::shared().insert(key, new std::shared_ptr(m_painting),
                                       qsizetype(pixels.width()) * pixels.height() * 4);
@@ -239,7 +240,7 @@ void Drawing::paintAhead(const QList<std::function<void(Drawing &)>> &looks)
         } else if (const auto painting = Painting::ahead()[key].lock()) {
             held.push_back(painting);
         } else {
-            held.push_back(std::make_shared<Painting>(*copy, pixels));
+            held.push_back(std::make_shared<Painting>(*copy, pixels, OnWorkers));
             Painting::shared().insert(key, new std::shared_ptr(held.back()),
                                       qsizetype(pixels.width()) * pixels.height() * 4);
         }

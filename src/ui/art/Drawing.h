@@ -59,8 +59,12 @@ protected:
 private:
     class Painting;
 
-    // Starts painting the look that the drawing has now, unless it is painted or being painted.
-    void prepare();
+    // Where a new look is painted. A look that changes while the scene plays is painted in place: the frame
+    // waits for it at once, and a worker would only add the time that it takes to wake.
+    enum Where { OnWorkers, InPlace };
+
+    // Paints the look that the drawing has now, unless it is painted or being painted.
+    void prepare(Where where);
     QRectF paintedArea() const;
     QString keyOf(QSize pixels, const QString &look) const;
     // Paints anew the rows `rows` of `image`, a picture of the painted area.
