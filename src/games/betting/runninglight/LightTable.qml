@@ -31,7 +31,8 @@ BettingTable {
                 color: view.runners[index].color
                 headroom: 68
 
-                Glow { x: 4; y: 14; width: 146; height: 110; color: Theme.alpha(Theme.text, view.lit === spot.index ? 0.9 : 0.22) }
+                // One look for every spot, brightened by opacity, so that the running light paints nothing as it moves.
+                Glow { x: 4; y: 14; width: 146; height: 110; color: Theme.alpha(Theme.text, 1); opacity: view.lit === spot.index ? 0.9 : 0.22 }
                 Loader {
                     readonly property var runner: view.runners[spot.index]
 
@@ -90,15 +91,20 @@ BettingTable {
                 visible: view.lit >= 0
 
                 Glow { anchors.centerIn: parent; width: 200; height: 260; rays: 14; color: Theme.alpha(Theme.gold, 0.6) }
-                Loader {
-                    id: leader
+                // A picture of each runner, the one under the light shown: a change of runner paints nothing.
+                Repeater {
+                    model: view.runners
 
-                    readonly property var runner: view.runners[Math.max(view.lit, 0)]
+                    Loader {
+                        required property int index
+                        readonly property var runner: view.runners[index]
 
-                    width: parent.width; height: 92
-                    sourceComponent: view.picture
+                        width: parent.width; height: 92
+                        visible: index === Math.max(view.lit, 0)
+                        sourceComponent: view.picture
+                    }
                 }
-                Pill { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } text: leader.runner.name; color: Theme.gold }
+                Pill { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } text: view.runners[Math.max(view.lit, 0)].name; color: Theme.gold }
             }
         }
     ]
