@@ -103,6 +103,20 @@ public:
         return held;
     }
 
+    // The picture of `key` that drawings alike share or that is held painted ahead, if there is one.
+    static std::shared_ptr<Painting> known(const QString &key)
+    {
+        if (const auto *cached = shared().object(key))
+            return *cached;
+        const auto held = ahead().find(key);
+        return held != ahead().end() ? held->second.lock() : nullptr;
+    }
+
+    static void share(const QString &key, const std::shared_ptr<Painting> &painting, QSize pixels)
+    {
+        shared().insert(key, new std::shared_ptr(painting), qsizetype(pixels.width()) * pixels.height() * 4);
+    }
+
     using Copy = std::unique_ptr<Drawing, std::function<void(Drawing *)>>;
 
     // Of the drawing's own class in C++: a view's drawing that declares members of its own has a class of the
@@ -204,18 +218,14 @@ void Drawing::prepare(Where where)
     m_paintedDensity = pixelsAUnit;
     m_pixels = pixels;
 
-    const auto held = Painting::ahead().find(key);
     if (key.isEmpty()) {
         m_painting = {};
-    } else if (const auto *known = Painting::shared().object(key)) {
-        m_painting = *known;
-    } else if (held != Painting::ahead().end() && !held->second.expired()) {
-        m_painting = held->second.lock();
+    } else if (auto known = Painting::known(key)) {
+        m_painting = std::move(known);
     } else {
         m_painting = std::make_shared<Painting>(*this, pixels, where);
         if (isShared())
-            Painting::shared().insert(key, new std::shared_ptr(m_painting),
-                                      qsizetype(pixels.width()) * pixels.height() * 4);
+            Painting::share(key, m_painting, pixels);
     }
     update();
 }
@@ -235,16 +245,13 @@ void Drawing::paintAhead(const QList<std::function<void(Drawing &)>> &looks)
         copy->m_paintedDensity = pixelsAUnit;
         giveLook(*copy);
         const QString key = keyOf(pixels, copy->look());
-        if (const auto *known = Painting::shared().object(key)) {
-            held.push_back(*known);
-        } else if (const auto painting = Painting::ahead()[key].lock()) {
-            held.push_back(painting);
-        } else {
-            held.push_back(std::make_shared<Painting>(*copy, pixels, OnWorkers));
-            Painting::shared().insert(key, new std::shared_ptr(held.back()),
-                                      qsizetype(pixels.width()) * pixels.height() * 4);
+        auto painting = Painting::known(key);
+        if (!painting) {
+            painting = std::make_shared<Painting>(*copy, pixels, OnWorkers);
+            Painting::share(key, painting, pixels);
         }
-        Painting::ahead()[key] = held.back();
+        Painting::ahead()[key] = painting;
+        held.push_back(std::move(painting));
     }
     m_paintedAhead = std::move(held);
     std::erase_if(Painting::ahead(), [](const auto &entry) { return entry.second.expired(); });
