@@ -6,6 +6,7 @@
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QtEndian>
 
 #include <future>
 #include <map>
@@ -15,9 +16,13 @@ namespace {
 constexpr qsizetype cacheBytes = 24 << 20;
 constexpr qreal canvasLongSide = 1280;
 constexpr qreal canvasShortSide = 720;
-// Pixels that one worker paints of a large picture, and the most workers that share one.
-constexpr qint64 bandArea = 1 << 17;
+// Pixels that one worker paints of a large picture, and the most workers that share one. Each band works out
+// the whole drawing again, clipped to its rows, so that smaller bands cost more than they save while the other
+// drawings of a new scene keep the workers busy.
+constexpr qint64 bandArea = 1 << 20;
 constexpr qint64 maxBands = 6;
+// The byte order of the scene graph's textures, so that a picture goes into one as it is.
+constexpr QImage::Format pictureFormat = QImage::Format_RGBA8888_Premultiplied;
 
 // The properties that make up a drawing's look.
 QList<QMetaProperty> lookProperties(const QObject &drawing)
@@ -48,7 +53,7 @@ public:
     {
         std::promise<QImage> painted;
         m_image = painted.get_future().share();
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        QImage image(pixels, pictureFormat);
         if (where == OnWorkers)
             m_copy = makeCopy(drawing);
         if (!m_copy) { // as is a class that cannot be made without arguments
@@ -292,7 +297,7 @@ std::shared_ptr<QSGTexture> Drawing::texture()
         if (m_painting) {
             image = m_painting->image();
         } else { // shown again, as in another window, after its picture was let go
-            image = QImage(m_pixels, QImage::Format_ARGB32_Premultiplied);
+            image = QImage(m_pixels, pictureFormat);
             render(image, image.rect());
         }
         std::erase_if(shown, [](const auto &entry) { return entry.second.expired(); });
@@ -328,13 +333,24 @@ QString Drawing::keyOf(QSize pixels, const QString &look) const
 void Drawing::render(QImage &image, const QRect &rows) const
 {
     std::fill_n(image.scanLine(rows.top()), image.bytesPerLine() * rows.height(), 0);
-    QPainter painter(&image);
-    if (rows != image.rect())
-        painter.setClipRect(rows);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF area = paintedArea();
-    painter.scale(image.width() / area.width(), image.height() / area.height());
-    painter.translate(-area.topLeft());
-    painter.setPen(Qt::NoPen);
-    paint(painter);
+    // Painted in the order that the raster engine paints fastest, then turned into the picture's, row by row.
+    QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                  QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&canvas);
+        if (rows != image.rect())
+            painter.setClipRect(rows);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        const QRectF area = paintedArea();
+        painter.scale(image.width() / area.width(), image.height() / area.height());
+        painter.translate(-area.topLeft());
+        painter.setPen(Qt::NoPen);
+        paint(painter);
+    }
+    for (int row = rows.top(); row <= rows.bottom(); ++row) {
+        auto *pixel = reinterpret_cast<quint32 *>(image.scanLine(row));
+        // 0xAARRGGBB in the machine's order, to the bytes R, G, B, A.
+        std::transform(pixel, pixel + image.width(), pixel,
+                       [](quint32 argb) { return qToBigEndian(argb << 8 | argb >> 24); });
+    }
 }
