@@ -35,47 +35,68 @@ Cloth {
             border { color: Theme.goldLight; width: winning ? 6 : 0 }
         }
     }
-    Repeater {
-        model: cloth.table.stacks
+    // The stacks, and what is really staked where that differs: made at the first bet, which a visit may never
+    // place, and kept from then on. A bet that the tally refused stacks nothing, but is sent all the same.
+    Loader {
+        id: stacked
 
-        Loader {
-            id: slot
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            Repeater {
+                model: cloth.table.stacks
 
-            required property rect place
-            required property int chip
-            required property real value
-            required property bool won
-            readonly property real slid: won ? cloth.table.collected : 0
+                Loader {
+                    id: slot
 
-            x: (place.x + place.width / 2) * (1 - slid) + cloth.collectPosition.x * slid
-            y: (place.y + place.height / 2) * (1 - slid) + cloth.collectPosition.y * slid
-            // Gone before it reaches the chip tray, which lies over the table's near edge.
-            opacity: 1 - slid
-            active: chip > 0
-            sourceComponent: Stack {
-                chip: slot.chip
+                    required property rect place
+                    required property int chip
+                    required property real value
+                    required property bool won
+                    readonly property real slid: won ? cloth.table.collected : 0
 
-                NumberAnimation on scale { from: 1.5; to: 1; duration: Theme.slow; easing.type: Easing.OutBounce }
-                Pill { x: -width / 2; y: -66; visible: slot.won; text: slot.value; size: 22; color: Theme.gold }
+                    x: (place.x + place.width / 2) * (1 - slid) + cloth.collectPosition.x * slid
+                    y: (place.y + place.height / 2) * (1 - slid) + cloth.collectPosition.y * slid
+                    // Gone before it reaches the chip tray, which lies over the table's near edge.
+                    opacity: 1 - slid
+                    active: chip > 0
+                    sourceComponent: Stack {
+                        chip: slot.chip
+
+                        NumberAnimation on scale { from: 1.5; to: 1; duration: Theme.slow; easing.type: Easing.OutBounce }
+                        Pill { x: -width / 2; y: -66; visible: slot.won; text: slot.value; size: 22; color: Theme.gold }
+                    }
+                }
+            }
+            // A second tap stacks nothing and an undo cancels nothing, so an area says when its real stake is another.
+            Repeater {
+                model: cloth.table.stacks
+
+                Loader {
+                    id: tag
+
+                    required property int index
+                    required property rect place
+                    required property real value
+                    readonly property int stake: cloth.controller.spot(index).stake
+
+                    x: place.x + (place.width - width) / 2
+                    y: place.y + (place.height - height) / 2 + (value > 0 ? 30 : 0)
+                    active: stake > 0 && stake !== value && cloth.table.result.resultText === ""
+                    sourceComponent: Pill { text: tag.stake + " staked"; size: 18; color: Theme.gold }
+                }
             }
         }
-    }
-    // A second tap stacks nothing and an undo cancels nothing, so an area says when its real stake is another.
-    Repeater {
-        model: cloth.table.stacks
 
-        Loader {
-            id: tag
+        Connections {
+            function onCanUndoChanged() { stacked.active = true }
 
-            required property int index
-            required property rect place
-            required property real value
-            readonly property int stake: cloth.controller.spot(index).stake
+            target: cloth.table
+        }
+        Connections {
+            function onStakedChanged() { stacked.active = true }
 
-            x: place.x + (place.width - width) / 2
-            y: place.y + (place.height - height) / 2 + (value > 0 ? 30 : 0)
-            active: stake > 0 && stake !== value && cloth.table.result.resultText === ""
-            sourceComponent: Pill { text: tag.stake + " staked"; size: 18; color: Theme.gold }
+            target: cloth.controller
         }
     }
     Repeater {

@@ -52,9 +52,12 @@ Cloth::Cloth()
 
 void Cloth::paint(QPainter &painter) const
 {
+    // A large picture is painted in bands: each leaves out the areas, and their lettering, that lie outside
+    // it. The margin holds the stitching and the letters' shadow.
+    const QRectF band = painter.hasClipping() ? painter.clipBoundingRect().adjusted(-4, -4, 4, 4) : bounds();
     QList<QRectF> boxes;
     for (const BetSpace &space : betSpaces()) {
-        if (!space.straddles()) {
+        if (!space.straddles() && band.intersects(space.place)) {
             paintSpace(painter, space);
             boxes.append(space.place);
         }

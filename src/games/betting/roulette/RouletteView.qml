@@ -18,8 +18,7 @@ Item {
     Keys.onEscapePressed: toggleExit()
     Keys.onBackPressed: toggleExit()
 
-    Backdrop { glowColor: Theme.goldDark }
-    TableView { controller: view.controller }
+    Backdrop { z: -2; glowColor: Theme.goldDark }
     Rectangle {
         x: -Theme.overhang
         y: 626
@@ -108,20 +107,39 @@ Item {
 
         target: view.controller
     }
-    TableMenu {
+    // The menu and the exit question are made when first asked for, which most visits never do.
+    Loader {
         id: menu
 
-        shown: false
-        controller: view.controller
-        onShownChanged: shown ? view.table.blockBets() : view.table.releaseBets()
-        onCloseRequested: shown = false
+        property bool shown: false
+
+        anchors.fill: parent
+        z: 100
+        active: false
+        onShownChanged: {
+            active = true
+            shown ? view.table.blockBets() : view.table.releaseBets()
+        }
+        sourceComponent: TableMenu {
+            shown: menu.shown
+            controller: view.controller
+            onCloseRequested: menu.shown = false
+        }
     }
-    ConfirmDialog {
-        shown: view.controller.exitPanel
-        title: "Leave the table?"
-        text: "Bets already sent stand, and are paid into your wallet if they win."
-        onAccepted: view.controller.disconnectToMain()
-        onRejected: view.controller.backToGame()
+    Loader {
+        anchors.fill: parent
+        z: 100
+        active: view.controller.exitPanel
+        onLoaded: active = true // and kept from then on
+        sourceComponent: ConfirmDialog {
+            shown: view.controller.exitPanel
+            title: "Leave the table?"
+            text: "Bets already sent stand, and are paid into your wallet if they win."
+            onAccepted: view.controller.disconnectToMain()
+            onRejected: view.controller.backToGame()
+        }
     }
     RoundNotices { controller: view.controller }
+    // Under the controls, but made last, so that the table's pictures are the first to start painting.
+    TableView { z: -1; controller: view.controller }
 }

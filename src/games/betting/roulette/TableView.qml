@@ -41,10 +41,24 @@ Item {
             }
         }
     }
+    WheelView { z: 1; camera: view.camera; wheel: view.table.wheel }
+    Pill {
+        readonly property vector3d seen: view.camera.view.project(
+            Qt.vector3d(cloth.x + view.table.pointedPlace.x, view.table.pointedPlace.y, 0))
+
+        x: seen.x - width / 2
+        y: seen.y - height - 26
+        z: 1
+        visible: text !== ""
+        text: view.table.toolTip
+        size: Theme.fontBody
+        border.color: Theme.gold
+    }
+    // The felt and the cloth lie under the wheel, but are made last: items are completed in the reverse order of
+    // their making, and these, the largest pictures of the table, start to paint at their completion.
     Level {
         camera: view.camera
 
-        Felt { x: view.body.x; y: view.body.y; width: view.body.width; height: view.body.height; radius: 150; rim: 34 }
         Rectangle {
             x: -560
             y: -196
@@ -66,17 +80,15 @@ Item {
             }
         }
         BetAreas { id: cloth; x: -width / 2; controller: view.controller }
-    }
-    WheelView { camera: view.camera; wheel: view.table.wheel }
-    Pill {
-        readonly property vector3d seen: view.camera.view.project(
-            Qt.vector3d(cloth.x + view.table.pointedPlace.x, view.table.pointedPlace.y, 0))
-
-        x: seen.x - width / 2
-        y: seen.y - height - 26
-        visible: text !== ""
-        text: view.table.toolTip
-        size: Theme.fontBody
-        border.color: Theme.gold
+        // So too the felt, which starts before the areas on the cloth are made.
+        Felt {
+            x: view.body.x
+            y: view.body.y
+            z: -1
+            width: view.body.width
+            height: view.body.height
+            radius: 150
+            rim: 34
+        }
     }
 }

@@ -111,6 +111,20 @@ TEST_F(Roulette, TheScreenShowsWhatIsReallyStakedWhateverTheTallySays)
     EXPECT_EQ(game.staked(), 0);
 }
 
+// The stacks and the tags are made at the first bet: one that the table did not stack still shows its stake.
+TEST_F(Roulette, AFirstBetThatStacksNothingStillShowsItsStake)
+{
+    openQuietly();
+    play("tap chip.10\nreject staked");
+    table.blockBets();
+    game.placeBet("17");
+    settle();
+    table.releaseBets();
+    EXPECT_EQ(stack(17).chip, 0);
+    play("expect 10 staked\ntap spot.5\nexpect Bet: 10.00");
+    EXPECT_GT(stack(5).chip, 0);
+}
+
 TEST_F(Roulette, ANumberWithoutAPocketOrAMissedCloseGivesTheTableBack)
 {
     for (const auto &[id, winning] : {std::pair("1", "37"), {"2", "red"}, {"3", "-1"}}) {
