@@ -1,5 +1,6 @@
 #include "platform/Worker.h"
 #include "support/Testing.h"
+#include "ui/art/Brushwork.h"
 #include "ui/art/CardFace.h"
 #include "ui/art/Drawing.h"
 #include "ui/art/Picture.h"
@@ -7,7 +8,10 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSemaphore>
+#include <QSet>
 #include <QThread>
+
+#include <thread>
 
 namespace {
 
@@ -71,6 +75,54 @@ TEST(Cards, EveryNameHasAFaceOfItsOwnAndAnyOtherIsABack)
     }
     for (const char *name : {"rs1", "rs11", "rs-2", "xx5", "bp", "jkr3", "_"})
         EXPECT_TRUE(cardImage(name) == seen.first()) << name;
+}
+
+// The opaque part of an emoji painted into a square of 64, if it is in colour.
+QRect emojiArea(const QString &emoji)
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    brushwork::paintEmoji(painter, image.rect(), emoji);
+    QRect area;
+    QSet<QRgb> colours; // a glyph painted as a mask would have one
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 128) {
+                area |= QRect(x, y, 1, 1);
+                colours.insert(image.pixel(x, y));
+            }
+        }
+    }
+    return colours.size() > 16 ? area : QRect();
+}
+
+TEST(Emoji, AreOneColouredPictureEachOnEveryThread)
+{
+    // A joined sequence is one picture, as tall as a single emoji, not three side by side.
+    const QStringList emoji{"🐯", "🐉", "👨‍👩‍👧", "👩🏽"};
+    QList<QRect> onMain;
+    for (const QString &each : emoji) {
+        onMain.append(emojiArea(each));
+        EXPECT_GT(onMain.back().height(), 40) << each.toStdString();
+        EXPECT_GT(onMain.back().width(), 40) << each.toStdString();
+    }
+    EXPECT_TRUE(emojiArea({}).isNull());
+
+    std::vector<std::thread> painters;
+    std::vector<QList<QRect>> onThreads(4);
+    for (auto &areas : onThreads) {
+        painters.emplace_back([&areas, &emoji] {
+            for (int round = 0; round < 3; ++round) {
+                for (const QString &each : emoji)
+                    areas.append(emojiArea(each));
+            }
+        });
+    }
+    for (auto &painter : painters)
+        painter.join();
+    for (const auto &areas : onThreads)
+        EXPECT_EQ(areas, onMain + onMain + onMain);
 }
 
 TEST_F(Controls, PictureKeepsTheOldOneWhenAFetchFails)

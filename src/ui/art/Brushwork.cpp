@@ -1,6 +1,12 @@
 #include "ui/art/Brushwork.h"
 
-#include <QFontMetrics>
+#include <QCache>
+#include <QGlyphRun>
+#include <QMutex>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace brushwork {
 
@@ -93,25 +99,58 @@ void paintSoftRect(QPainter &painter, const QRectF &rect, qreal radius, qreal bl
     painter.restore();
 }
 
-void paintEmoji(QPainter &painter, const QRectF &rect, const QString &emoji)
+namespace {
+
+// The emoji typeset at the one size whose bitmaps the font holds. Glyph by glyph from the font, not through
+// the text engine, which would keep a cache of every emoji drawn on each thread that paints.
+QImage typesetEmoji(const QString &emoji)
 {
-    // The font holds bitmaps of this one size. Scaling them ourselves is smoother than what the text engine
-    // does.
     constexpr int bitmapSize = 109;
     QFont font("Noto Color Emoji");
     font.setPixelSize(bitmapSize);
-    const QFontMetrics metrics(font);
-    QImage glyph(metrics.horizontalAdvance(emoji), metrics.height(), QImage::Format_ARGB32_Premultiplied);
+    QTextLayout layout(emoji, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QImage typeset(qCeil(line.naturalTextWidth()), qCeil(line.height()), QImage::Format_ARGB32_Premultiplied);
+    if (typeset.isNull())
+        return typeset;
+    typeset.fill(Qt::transparent);
+    QPainter painter(&typeset);
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QImage glyph = face.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
+            if (glyph.format() == QImage::Format_ARGB32_Premultiplied) // a colour bitmap, not a mask
+                painter.drawImage(positions[i] + face.boundingRect(glyphs[i]).topLeft(), glyph);
+        }
+    }
+    return typeset;
+}
+
+// Shared by the threads that paint. A few: a view shows a handful.
+QImage emojiPicture(const QString &emoji)
+{
+    static QMutex guard;
+    static QCache<QString, QImage> typeset(1 << 20);
+    const QMutexLocker locked(&guard);
+    if (const QImage *known = typeset.object(emoji))
+        return *known;
+    QImage picture = typesetEmoji(emoji);
+    typeset.insert(emoji, new QImage(picture), picture.sizeInBytes());
+    return picture;
+}
+
+} // namespace
+
+void paintEmoji(QPainter &painter, const QRectF &rect, const QString &emoji)
+{
+    const QImage glyph = emojiPicture(emoji);
     if (glyph.isNull())
         return;
-    glyph.fill(Qt::transparent);
-    {
-        QPainter typesetter(&glyph);
-        typesetter.setFont(font);
-        typesetter.setPen(Qt::white);
-        typesetter.drawText(0, metrics.ascent(), emoji);
-    }
-
+    // Scaling the bitmaps ourselves is smoother than what the text engine does.
     QRectF target({}, QSizeF(glyph.size()).scaled(rect.size(), Qt::KeepAspectRatio));
     target.moveCenter(rect.center());
     const QSize pixels = painter.transform().mapRect(target).size().toSize();
