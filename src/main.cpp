@@ -1,6 +1,7 @@
 #include "Scenes.h"
 #include "app/App.h"
 #include "app/Stage.h"
+#include "platform/Memory.h"
 #include "platform/QtNetwork.h"
 #include "platform/RealClock.h"
 #include "platform/Speakers.h"
@@ -19,6 +20,7 @@ using ThisDevice = DesktopDevice;
 
 int main(int argc, char **argv)
 {
+    useLessMemory();
     QCoreApplication::setApplicationName("Gamehall");
     const Configuration configuration = Configuration::load();
     if (const QString problem = configuration.problem(); !problem.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "Driver.h"
+#include "platform/Memory.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -130,6 +131,7 @@ private:
 
 int main(int argc, char **argv)
 {
+    useLessMemory(); // as the app does
     prepareDisplay(argv);
     const QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

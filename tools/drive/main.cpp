@@ -5,6 +5,7 @@
 #include "Sandbox.h"
 #include "Scenes.h"
 #include "core/MemoryNetwork.h"
+#include "platform/Memory.h"
 #include "platform/QtNetwork.h"
 #include "platform/RealClock.h"
 #include "platform/Worker.h"
@@ -72,6 +73,7 @@ int playOnline(std::istream &script)
 
 int main(int argc, char **argv)
 {
+    useLessMemory();
     prepareDisplay(argv);
     const QGuiApplication application(argc, argv);
     const auto finishWork = qScopeGuard(finishOffThreadWork);
