@@ -16,10 +16,8 @@ namespace {
 constexpr qsizetype cacheBytes = 24 << 20;
 constexpr qreal canvasLongSide = 1280;
 constexpr qreal canvasShortSide = 720;
-// Pixels that one worker paints of a large picture, and the most workers that share one. Each band works out
-// the whole drawing again, clipped to its rows, so that smaller bands cost more than they save while the other
-// drawings of a new scene keep the workers busy.
-constexpr qint64 bandArea = 1 << 20;
+// Pixels that one worker paints of a large picture, and the most workers that share one.
+constexpr qint64 bandArea = 1 << 17;
 constexpr qint64 maxBands = 6;
 // The byte order of the scene graph's textures, so that a picture goes into one as it is.
 constexpr QImage::Format pictureFormat = QImage::Format_RGBA8888_Premultiplied;
