@@ -53,14 +53,33 @@ void around(QPainter &painter, qsizetype count, qreal first, const std::function
 
 void paintRotor(QPainter &painter, const QList<int> &numbers)
 {
+    // A large picture is painted in bands: each leaves out the pockets, and their numbers and frets, that lie
+    // outside it.
+    const QRectF band = painter.hasClipping() ? painter.clipBoundingRect() : square({}, 2 * 180);
+    const auto inBand = [&](qreal turns, const QRectF &upright) {
+        return band.intersects(QTransform().rotate(360 * turns / qreal(numbers.size())).mapRect(upright));
+    };
+    // Each pocket reaches in only as far as the varnish, which covers the rest.
     const qreal pocket = 360.0 / qreal(numbers.size());
+    const qreal start = qRound((90 - pocket / 2) * 16) / 16.0;
+    const qreal sweep = qRound(pocket * 16) / 16.0;
+    QPainterPath pocketShape;
+    pocketShape.arcMoveTo(square({}, 2 * 180), start);
+    pocketShape.arcTo(square({}, 2 * 180), start, sweep);
+    pocketShape.arcTo(square({}, 2 * 100), start + sweep, -sweep);
+    pocketShape.closeSubpath();
+    const QRectF pocketBounds(-20, -180, 40, 80);
     around(painter, numbers.size(), 0, [&](int i) {
-        painter.setBrush(pocketColor(numbers[i]));
-        painter.drawPie(square({}, 2 * 180), qRound((90 - pocket / 2) * 16), qRound(pocket * 16));
+        if (!inBand(i, pocketBounds))
+            return;
+        painter.fillPath(pocketShape, pocketColor(numbers[i]));
         painter.fillPath(lettering(numberText(numbers[i]), square({0, -156}, 20), 19), Qt::white);
     });
     shadeRing(painter, 106, 140, {{0, 0, 0, 190}, {0, 0, 0, 40}, {0, 0, 0, 150}});
-    around(painter, numbers.size(), 0.5, [&](int) {
+    const QRectF fretBounds(-1.2, -180, 2.4, 74);
+    around(painter, numbers.size(), 0.5, [&](int i) {
+        if (!inBand(i + 0.5, fretBounds))
+            return;
         painter.fillRect(QRectF(-0.6, -180, 1.2, 40), QColor(0xD9B45E));
         painter.fillRect(QRectF(-1.2, -140, 2.4, 34), QColor(0xF1DB9B));
     });

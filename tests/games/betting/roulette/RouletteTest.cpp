@@ -1,6 +1,8 @@
 #include "../BettingKit.h"
 #include "games/betting/roulette/RouletteManager.h"
 
+#include <QQmlComponent>
+#include <QQuickWindow>
 #include <QTest>
 #include <QtMath>
 
@@ -244,6 +246,56 @@ TEST(RouletteWheel, TheDoubleZeroWheelDrawsItsOwnNumber)
     table.onButtonRoll("not read");
     rig.wait(16s);
     EXPECT_EQ(table.result()->history().size(), 1);
+}
+
+// The rotor is painted in bands on the workers, and whole in place once its look changes while the table
+// plays: the two are one picture. The largest channel difference between two pictures of one size.
+int farthestApart(const QImage &one, const QImage &other)
+{
+    int farthest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            farthest = std::max({farthest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return farthest;
+}
+
+TEST(RouletteWheel, TheRotorPaintedInBandsIsThePictureThatItIsPaintedWhole)
+{
+    Rig rig({.games = false});
+    QQuickWindow &window = rig.ui().window();
+    QQmlComponent source(qmlEngine(&window));
+    source.setData(R"(import QtQuick
+        import Gamehall.Roulette
+        Rectangle {
+            required property list<int> numbers
+            width: 380; height: 380; color: "black"
+            WheelPart { x: 8; y: 8; width: 364; height: 364; kind: WheelPart.Rotor; numbers: parent.numbers }
+        })",
+                   {});
+    const auto show = [&](const Wheel &wheel) {
+        auto *view = source.createWithInitialProperties(
+            {{"parent", window.property("canvas")}, {"numbers", QVariant::fromValue(wheel.numbers)}});
+        if (!view)
+            throw std::runtime_error(source.errorString().toStdString());
+        return std::unique_ptr<QObject>(view);
+    };
+    const auto shown = [&] { return window.grabWindow().copy(0, 0, 380, 380); };
+
+    // A new view's drawings are painted in bands on the workers; a look that changes while it plays is
+    // painted whole, in place.
+    std::unique_ptr<QObject> view = show(Wheel::european());
+    const QImage inBands = shown();
+    rig.settle(); // the picture is let go once in a texture, and the texture with the view
+    view = show(Wheel::american());
+    const QImage american = shown();
+    view->setProperty("numbers", QVariant::fromValue(Wheel::european().numbers));
+    EXPECT_GT(farthestApart(american, inBands), 200);
+    EXPECT_LE(farthestApart(shown(), inBands), 2); // smoothing at a band's edge may differ by a shade
 }
 
 const Visit roulettePlayed{3, scene, "roulette", {"44", "45", "17", "0", "38", "60", "126", "48"}, 9s};
