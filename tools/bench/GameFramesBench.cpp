@@ -111,6 +111,8 @@ std::vector<FrameTimer::Time> playFrames(Rig &rig, const Game &game, int &moves)
 
 void frameInEveryGame(benchmark::State &state)
 {
+    // FRAME_GAMES=Roulette,TeenPatti measures only those.
+    const QStringList chosen = qEnvironmentVariable("FRAME_GAMES").split(',', Qt::SkipEmptyParts);
     Rig rig;
     rig.ui();
     QStringList failed;
@@ -118,9 +120,8 @@ void frameInEveryGame(benchmark::State &state)
         double worst = 0;
         QString slowest;
         for (const Game &game : games) {
-            if (qEnvironmentVariableIsSet("FRAME_GAMES") &&
-                !qEnvironmentVariable("FRAME_GAMES").split(QChar(44)).contains(game.label))
-                continue; // DEV
+            if (!chosen.isEmpty() && !chosen.contains(game.label))
+                continue;
             rig.services().router.load(homeScene);
             rig.wait(2s);
             qInfo("%s", qPrintable(game.label));
