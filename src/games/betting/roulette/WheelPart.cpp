@@ -59,10 +59,11 @@ void paintRotor(QPainter &painter, const QList<int> &numbers)
     const auto inBand = [&](qreal turns, const QRectF &upright) {
         return band.intersects(QTransform().rotate(360 * turns / qreal(numbers.size())).mapRect(upright));
     };
-    // Each pocket reaches in only as far as the varnish, which covers the rest.
-    const qreal pocket = 360.0 / qreal(numbers.size());
+    // A rotor may have no numbers yet.
+    const qreal pocket = 360.0 / qreal(std::max(numbers.size(), qsizetype(1)));
     const qreal start = qRound((90 - pocket / 2) * 16) / 16.0;
     const qreal sweep = qRound(pocket * 16) / 16.0;
+    // Each pocket reaches in only as far as the varnish, which covers the rest.
     QPainterPath pocketShape;
     pocketShape.arcMoveTo(square({}, 2 * 180), start);
     pocketShape.arcTo(square({}, 2 * 180), start, sweep);

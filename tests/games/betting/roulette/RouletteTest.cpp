@@ -277,9 +277,9 @@ TEST(RouletteWheel, TheRotorPaintedInBandsIsThePictureThatItIsPaintedWhole)
             WheelPart { x: 8; y: 8; width: 364; height: 364; kind: WheelPart.Rotor; numbers: parent.numbers }
         })",
                    {});
-    const auto show = [&](const Wheel &wheel) {
+    const auto show = [&](const QList<int> &numbers) {
         auto *view = source.createWithInitialProperties(
-            {{"parent", window.property("canvas")}, {"numbers", QVariant::fromValue(wheel.numbers)}});
+            {{"parent", window.property("canvas")}, {"numbers", QVariant::fromValue(numbers)}});
         if (!view)
             throw std::runtime_error(source.errorString().toStdString());
         return std::unique_ptr<QObject>(view);
@@ -288,10 +288,13 @@ TEST(RouletteWheel, TheRotorPaintedInBandsIsThePictureThatItIsPaintedWhole)
 
     // A new view's drawings are painted in bands on the workers; a look that changes while it plays is
     // painted whole, in place.
-    std::unique_ptr<QObject> view = show(Wheel::european());
+    // One without numbers yet has only its rings to paint.
+    std::unique_ptr<QObject> view = show({});
+    shown();
+    view = show(Wheel::european().numbers);
     const QImage inBands = shown();
     rig.settle(); // the picture is let go once in a texture, and the texture with the view
-    view = show(Wheel::american());
+    view = show(Wheel::american().numbers);
     const QImage american = shown();
     view->setProperty("numbers", QVariant::fromValue(Wheel::european().numbers));
     EXPECT_GT(farthestApart(american, inBands), 200);
