@@ -54,10 +54,11 @@ void around(QPainter &painter, qsizetype count, qreal first, const std::function
 void paintRotor(QPainter &painter, const QList<int> &numbers)
 {
     // A large picture is painted in bands: each leaves out the pockets, and their numbers and frets, that lie
-    // outside it.
-    const QRectF band = painter.hasClipping() ? painter.clipBoundingRect() : square({}, 2 * 180);
-    const auto inBand = [&](qreal turns, const QRectF &upright) {
-        return band.intersects(QTransform().rotate(360 * turns / qreal(numbers.size())).mapRect(upright));
+    // outside it: on the device, where a band is its rows and each turn is the one that around() gives.
+    const bool banded = painter.hasClipping();
+    const QRectF band = banded ? painter.worldTransform().mapRect(painter.clipBoundingRect()) : QRectF();
+    const auto inBand = [&](const QRectF &upright) {
+        return !banded || band.intersects(painter.worldTransform().mapRect(upright));
     };
     // A rotor may have no numbers yet.
     const qreal pocket = 360.0 / qreal(std::max(numbers.size(), qsizetype(1)));
@@ -71,15 +72,15 @@ void paintRotor(QPainter &painter, const QList<int> &numbers)
     pocketShape.closeSubpath();
     const QRectF pocketBounds(-20, -180, 40, 80);
     around(painter, numbers.size(), 0, [&](int i) {
-        if (!inBand(i, pocketBounds))
+        if (!inBand(pocketBounds))
             return;
         painter.fillPath(pocketShape, pocketColor(numbers[i]));
         painter.fillPath(lettering(numberText(numbers[i]), square({0, -156}, 20), 19), Qt::white);
     });
     shadeRing(painter, 106, 140, {{0, 0, 0, 190}, {0, 0, 0, 40}, {0, 0, 0, 150}});
     const QRectF fretBounds(-1.2, -180, 2.4, 74);
-    around(painter, numbers.size(), 0.5, [&](int i) {
-        if (!inBand(i + 0.5, fretBounds))
+    around(painter, numbers.size(), 0.5, [&](int) {
+        if (!inBand(fretBounds))
             return;
         painter.fillRect(QRectF(-0.6, -180, 1.2, 40), QColor(0xD9B45E));
         painter.fillRect(QRectF(-1.2, -140, 2.4, 34), QColor(0xF1DB9B));

@@ -248,8 +248,7 @@ TEST(RouletteWheel, TheDoubleZeroWheelDrawsItsOwnNumber)
     EXPECT_EQ(table.result()->history().size(), 1);
 }
 
-// The rotor is painted in bands on the workers, and whole in place once its look changes while the table
-// plays: the two are one picture. The largest channel difference between two pictures of one size.
+// The largest channel difference between two pictures of one size.
 int farthestApart(const QImage &one, const QImage &other)
 {
     int farthest = 0;
@@ -264,6 +263,8 @@ int farthestApart(const QImage &one, const QImage &other)
     return farthest;
 }
 
+// A new view's drawings are painted in bands on the workers; a look that changes while the table plays is
+// painted whole, in place. For the rotor the two are one picture.
 TEST(RouletteWheel, TheRotorPaintedInBandsIsThePictureThatItIsPaintedWhole)
 {
     Rig rig({.games = false});
@@ -286,8 +287,6 @@ TEST(RouletteWheel, TheRotorPaintedInBandsIsThePictureThatItIsPaintedWhole)
     };
     const auto shown = [&] { return window.grabWindow().copy(0, 0, 380, 380); };
 
-    // A new view's drawings are painted in bands on the workers; a look that changes while it plays is
-    // painted whole, in place.
     // One without numbers yet has only its rings to paint.
     std::unique_ptr<QObject> view = show({});
     shown();
