@@ -21,10 +21,9 @@ void GameModule::answerLeave(bool yes)
     DNTManager::leave();
 }
 
-// The request names no bet and its reply confirms nothing, so the player is promised nothing.
+// The request names no bet and its reply confirms nothing: the reply, or the failure, is only logged.
 void GameModule::cancelBet()
 {
-    showMessage("Cancel requested, not confirmed: your bets stand");
     postCancelBet();
 }
 

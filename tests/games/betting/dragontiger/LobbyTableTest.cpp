@@ -11,10 +11,19 @@ TEST(LobbyTable, IsPlayedOverTheLobbyAndLeftThroughItsDialog)
 {
     Rig rig;
     playRound(rig, lobbyTable);
-    rig.play("wait 4\nexpect Place your bets\ntap spot.0\ntap cancelBet\nexpect your bets stand\n"
-             "wait 0.5\nshot lobbytable-cancel\ntap leave\nwait 1\nshot lobbytable-leave\ntap confirm.no");
+    // The cancel request's reply, and its failure, are only written to the log.
+    const qsizetype toasts = rig.toasts.size();
+    rig.play("wait 4\nexpect Place your bets\ntap spot.0\ntap cancelBet\nwait 0.5\nshot lobbytable-cancel");
+    rig.network.fail("api/DragonTiger/cancel_bet");
+    rig.play("tap cancelBet\nwait 0.5\nreject requested\nreject bets stand");
+    const auto cancels = rig.network.posts("api/DragonTiger/cancel_bet");
+    ASSERT_EQ(cancels.size(), 2);
+    EXPECT_EQ(cancels[0].form, "");
+    EXPECT_EQ(rig.controller<dragontiger::GameModule>().notice(), "");
+    EXPECT_EQ(rig.toasts.size(), toasts);
+
+    rig.play("tap leave\nwait 1\nshot lobbytable-leave\ntap confirm.no");
     EXPECT_EQ(rig.network.openLinks(), 1);
-    EXPECT_EQ(rig.network.posts("api/DragonTiger/cancel_bet").at(0).form, "");
 
     rig.play("tap leave\ntap confirm.yes\nwait 0.2\nreject DRAGON");
     EXPECT_EQ(rig.network.openLinks(), 0);
