@@ -17,6 +17,7 @@ TapArea {
     property color litColor: Theme.gold
     property real radius: 18
     property real headroom: 0 // kept free of chips under the title, for artwork that must stay in sight
+    property bool labelled: true // without its label, the spot's chips show its stake
 
     objectName: "spot." + code
     pressedScale: 0.985
@@ -55,7 +56,7 @@ TapArea {
         styleColor: Theme.scrim
     }
     ChipPlace {
-        anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: amount.top }
+        anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: area.labelled ? amount.top : parent.bottom }
         anchors { margins: area.table.chipLayer.chipSize / 2 + 10; topMargin: anchors.margins - 8 + area.headroom; bottomMargin: anchors.margins - 8 }
         chipLayer: area.table.chipLayer
         name: area.objectName
@@ -64,6 +65,7 @@ TapArea {
         id: amount
 
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+        visible: area.labelled
         width: Math.min(parent.width - 20, Math.max(implicitWidth, 110))
         text: area.label
         textColor: area.spot.stake > 0 ? Theme.goldLight : Theme.text

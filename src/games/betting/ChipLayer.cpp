@@ -52,7 +52,7 @@ const std::array<Pose, Chips::landingPoints> scatter = [] {
 Pose poseOf(Chips::Position position, const std::vector<QRectF> &areas)
 {
     const QRectF &area = areas[position.place];
-    if (position.point == Chips::centre)
+    if (position.point == Chips::centre || position.point == Chips::pile)
         return {area.center()};
     const auto &[unit, angle] = scatter[position.point];
     return {{area.x() + unit.x() * area.width(), area.y() + unit.y() * area.height()}, angle};

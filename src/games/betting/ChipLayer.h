@@ -46,7 +46,8 @@ private:
     std::vector<Vertex> m_corners;
 };
 
-// Where the place `name` is on screen. Chips land all over its area, and leave or vanish at its centre.
+// Where the place `name` is on screen. Chips land all over its area, or pile at its centre, and leave or
+// vanish at its centre.
 class ChipPlace : public QQuickItem
 {
     Q_OBJECT

@@ -2,10 +2,10 @@
 
 namespace betting {
 
-void Chips::throwChip(int value, const QString &from, const QString &spot, Seconds duration)
+void Chips::throwChip(int value, const QString &from, const QString &spot, Seconds duration, Landing landing)
 {
-    const Position landing{indexOf(spot), m_random.range(0, landingPoints - 1)};
-    launch({value, {indexOf(from)}, landing, clock().now() + delay, duration});
+    const int point = landing == Landing::Piled ? pile : m_random.range(0, landingPoints - 1);
+    launch({value, {indexOf(from)}, {indexOf(spot), point}, clock().now() + delay, duration});
 }
 
 void Chips::sendBack(const QString &spot, const std::function<QString()> &seat)

@@ -35,7 +35,14 @@ class Chips : public QObject, public Scope
 public:
     static constexpr int landingPoints = 48;
     static constexpr int centre = -1;
+    static constexpr int pile = -2; // lies where `centre` is, but is a landing point
     static constexpr Seconds delay = 500ms;
+
+    // Where on its spot a chip lands.
+    enum class Landing {
+        Scattered, // at one of the landing points, drawn at random
+        Piled,     // on `pile`, above the chips before it
+    };
 
     struct Position {
         int place = 0; // an index into places()
@@ -60,7 +67,8 @@ public:
     Chips(Clock &clock, Random &random) : Scope(clock), m_random(random) {}
 
     // The chip appears at `from` after the delay, and flies to a landing point of `spot`.
-    void throwChip(int value, const QString &from, const QString &spot, Seconds duration = 1s);
+    void throwChip(int value, const QString &from, const QString &spot, Seconds duration = 1s,
+                   Landing landing = Landing::Scattered);
     // Every chip of `spot` flies to the seat named for it and vanishes there.
     void sendBack(const QString &spot, const std::function<QString()> &seat);
     void clear();

@@ -72,6 +72,7 @@ struct Game {
 
     Guard guard = Guard::OpenAndStatus;
     ChipThrow chipThrow = ChipThrow::AtTap;
+    bool pilesChips = false;  // the player's chips land on one point of their spot, each on those before it
     bool stakesAtTap = false; // the stake shows before the reply, and is taken back unless that books it
     Refusal refusal = Refusal::Message;
 

@@ -70,7 +70,8 @@ void Round::betRefused(const Bet &, const std::optional<JsonResponse> &reply)
 
 void Round::throwChip(const Bet &bet)
 {
-    m_chips.throwChip(bet.amount, place::button(bet.amount), place::spot(bet.spot));
+    m_chips.throwChip(bet.amount, place::button(bet.amount), place::spot(bet.spot), 1s,
+                      m_game.pilesChips ? Chips::Landing::Piled : Chips::Landing::Scattered);
     if (m_game.music)
         audio().play(AudioSource::Bet, Clip::Coin);
 }

@@ -21,6 +21,7 @@ Game description()
         .opening = Opening::FirstTimer,
         .guard = Guard::OpenOrToast,
         .chipThrow = ChipThrow::WhenBooked,
+        .pilesChips = true,
         .refusal = Refusal::Silent,
         .shortensByReply = true,
     };

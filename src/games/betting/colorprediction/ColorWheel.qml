@@ -10,7 +10,7 @@ BettingTable {
     feltColor: "#2B2F7A"
     feltRadius: 64
     glowColor: Theme.violet
-    chipSize: 30
+    chipSize: 40
 
     Item {
         x: 36; y: 72; width: 388; height: 388
@@ -47,6 +47,7 @@ BettingTable {
 
             x: 446 + index * 175; y: 44; width: 167; height: 126
             table: view; code: modelData[0]; title: modelData[1]; titleSize: 22; color: modelData[2]
+            labelled: false
         }
     }
     Repeater {
@@ -60,6 +61,7 @@ BettingTable {
             x: 446 + index % 5 * 105; y: index < 5 ? 182 : 334; width: 97; height: 142
             table: view; code: index; titleSize: 10; color: "#3A4488"
             headroom: 44
+            labelled: false
 
             ColorBall { anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 60; height: 60; code: digit.code }
         }

@@ -1,4 +1,6 @@
+#include "Items.h"
 #include "games/betting/BettingKit.h"
+#include "games/betting/ChipLayer.h"
 #include "games/betting/colorprediction/CPSocketManager.h"
 #include "games/betting/colorprediction/Colors.h"
 
@@ -62,6 +64,27 @@ TEST_F(ColorWheel, StopsOnEachResultAndPaysItsSpots)
         EXPECT_EQ(network.posts("api/ColorPrediction/get_result").last().field("game_id"), id);
     }
     EXPECT_EQ(network.emits("color_prediction_timer").size(), 1);
+}
+
+// Each spot has one landing point, where a chip hides those before it, and no figure of its stake.
+TEST_F(ColorWheel, ChipsPileOnTheirSpotsOneLandingPoint)
+{
+    ui();
+    openQuietly();
+    play(
+        "tap chip.50\ntap spot.7\ntap spot.7\ntap chip.10\ntap spot.7\ntap chip.1000\ntap spot.10\nwait 1.6");
+    EXPECT_EQ(chipsOn("7"), 3);
+    QMap<QString, QList<int>> shown;
+    for (const auto &chip : game.chips()->uppermost())
+        shown[game.chips()->places().value(chip.at.place)].append(chip.value);
+    EXPECT_EQ(shown, (QMap<QString, QList<int>>{{"spot.7", {10}}, {"spot.10", {1000}}}));
+
+    betting::ChipLayer *layer = nullptr;
+    for (QQuickItem *item : items::visible(ui().window()))
+        layer = layer ? layer : qobject_cast<betting::ChipLayer *>(item);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->layOut().size(), 2 * 4); // four corners a chip
+    EXPECT_THAT(ui().texts(), AllOf(Not(Contains("110")), Not(Contains("1000")), Not(Contains("0"))));
 }
 
 TEST_F(ColorWheel, ABetsWalletIsShortenedByItsOwnSize)
