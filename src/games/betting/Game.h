@@ -68,6 +68,7 @@ struct Game {
     TimerRequest timerRequest = TimerRequest::EveryRound;
     QString timerArgument; // the timer event's own name, unless set
     Opening opening = Opening::EveryTimer;
+    bool keepsTimerAtClose = false; // the closing status leaves the last second on the timer, not "0"
     bool showsReconnect = false;
 
     Guard guard = Guard::OpenAndStatus;

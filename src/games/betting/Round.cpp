@@ -40,6 +40,7 @@ void Round::switchTo(Game game)
 {
     m_game = std::move(game);
     closeBetting();
+    showTime("0");
     m_waitingBanner = true;
     m_revealing = false;
     m_status = {};
@@ -122,7 +123,9 @@ void Round::closeBetting()
     if (m_game.opening != Opening::ForGood)
         m_bettingOpen = false;
     m_bettingBanner = false;
-    showTime("0");
+    if (!m_game.keepsTimerAtClose)
+        m_timerText = "0";
+    m_timeLeft = 0;
     m_roundSeconds = 0;
 }
 

@@ -104,7 +104,7 @@ inline void playRound(Rig &rig, const Visit &visit)
     EXPECT_EQ(round.wallet(), practice::money(before - staked));
     rig.play("wait 3\nshot " + visit.name + "-betting");
 
-    rig.waitUntil([&] { return round.timerText() == "0"; });
+    rig.waitUntil([&] { return round.timeLeft() == 0; }); // betting has closed
     const double won = rig.player().wallet() - (before - staked);
     rig.wait(visit.revealShown);
     rig.play("shot " + visit.name + "-reveal");

@@ -19,6 +19,7 @@ struct Variant {
     bool sounds = false;
     QString timerArgument;          // the timer request's, if not the event's own name
     bool opensAfterCleanUp = false; // a timer event in mid-reveal leaves betting shut
+    bool keepsTimerAtClose = false; // the closing status leaves the last second on the timer, not "0"
 };
 
 const Variant variants[] = {
@@ -32,7 +33,7 @@ const Variant variants[] = {
     {"RedBlack", "red_black", "api/RedBlack/place_bet", "api/RedBlack/get_result", 2, false, false, "low balance", true, false},
     {"Animal Roullete", "animal_roulette", "api/AnimalRoulette/place_bet", "api/AnimalRoulette/get_result", 2, false, false, "low balance", true, false, "animal_roulette_timer", true},
     {"CarRoullete", "car_roulette", "api/CarRoulette/place_bet", "api/CarRoulette/get_result", 2, false, false, "low balance", true, false, "animal_roulette_timer", true},
-    {"JhundiMunda", "jhandi_munda", "api/JhandiMunda/place_bet", "api/JhandiMunda/get_result", 2, false, true, "", false, false},
+    {"JhundiMunda", "jhandi_munda", "api/JhandiMunda/place_bet", "api/JhandiMunda/get_result", 2, false, true, "", false, false, {}, false, true},
     {"Color_Prediction", "color_prediction", "api/ColorPrediction/place_bet", "api/ColorPrediction/get_result", 1, false, true, "", false, false},
     // clang-format on
 };
@@ -144,6 +145,18 @@ TEST_P(EveryGame, ARoundEndsOnceAndUnderItsOwnId)
     wait(12s);
     EXPECT_THAT(resultsAskedFor(), ElementsAre("77", "78"));
     EXPECT_EQ(game.spot("1")->stake(), 50);
+}
+
+TEST_P(EveryGame, TheCloseShowsZeroOnTheTimerOrLeavesItAlone)
+{
+    ui();
+    openQuietly();
+    close("77");
+    play("wait 0.5");
+    const QString shown = variant.keepsTimerAtClose ? "1" : "0";
+    EXPECT_EQ(game.timerText(), shown);
+    EXPECT_THAT(ui().texts(), Contains(shown));
+    EXPECT_EQ(game.timeLeft(), 0);
 }
 
 TEST_P(EveryGame, ARoundMissedOverADroppedLinkIsSettledAndTheNextOnePlays)

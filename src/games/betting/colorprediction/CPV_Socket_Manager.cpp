@@ -31,6 +31,7 @@ Game description(const Mode &mode)
         .getResult = Endpoint("/api/" + mode.group + "/get_result"),
         .timerRequest = TimerRequest::OnConnect,
         .opening = Opening::FirstTimer,
+        .keepsTimerAtClose = true,
         .chipThrow = ChipThrow::Never,
         .faces = Faces::NoSeats,
         .music = Clip::Music3,

@@ -26,6 +26,7 @@ Game description()
                   {face, "face_amount"},
                   {flag, "flag_amount"}},
         .opening = Opening::FirstTimer,
+        .keepsTimerAtClose = true,
         .guard = Guard::OpenOrToast,
         .chipThrow = ChipThrow::WhenBooked,
         .refusal = Refusal::Silent,
