@@ -60,6 +60,7 @@ void CPV_Socket_Manager::changeTime(int mode)
     if (mode == gameMode() || !modes.contains(mode))
         return;
     m_gameMode = mode;
+    m_roundKnown = false;
     m_lastSecond.stop();
     m_highlighting.stop();
     m_winner = {};
@@ -80,9 +81,10 @@ void CPV_Socket_Manager::onConnected()
     Round::onConnected();
 }
 
+// Until a status names a round of this mode, a bet would have no round to go to.
 void CPV_Socket_Manager::onTimer(const QString &seconds)
 {
-    if (!m_hasHadStatus)
+    if (!m_roundKnown)
         return;
     m_gameId = "Game ID: " + status().id;
     Round::onTimer(seconds);
@@ -93,7 +95,7 @@ void CPV_Socket_Manager::onTimer(const QString &seconds)
 
 void CPV_Socket_Manager::onStatus(const Status &next)
 {
-    m_hasHadStatus = true;
+    m_roundKnown = m_roundKnown || !next.id.isEmpty();
     // The markers of a round whose close never arrived.
     if (!next.id.isEmpty() && !status().id.isEmpty() && next.id != status().id && !m_highlighting.isRunning())
         m_markers = {};
@@ -140,9 +142,10 @@ void CPV_Socket_Manager::announce(bool won, const QString &message)
 
 bool CPV_Socket_Manager::mayBet() const
 {
-    if (!isBettingOpen())
+    const bool may = isBettingOpen() && !status().id.isEmpty();
+    if (!may)
         services().toaster.show("Please wait for the round to start", 3s, QColor::fromRgbF(0.5, 0.5, 0.5));
-    return isBettingOpen();
+    return may;
 }
 
 void CPV_Socket_Manager::placeBet(const QString &code)
@@ -159,7 +162,7 @@ void CPV_Socket_Manager::chooseChip(int value)
 
 void CPV_Socket_Manager::confirm()
 {
-    if (mayBet() && !betType().isEmpty() && !status().id.isEmpty())
+    if (mayBet() && !betType().isEmpty())
         putBet({status().id, betType(), amount()});
 }
 

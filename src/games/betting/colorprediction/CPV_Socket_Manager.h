@@ -48,7 +48,7 @@ private:
     void mark(const QString &code, int stake);
 
     BoardHistory m_history{this};
-    bool m_hasHadStatus = false;
+    bool m_roundKnown = false; // a status of this mode has named its round
     Routine m_lastSecond;
     Routine m_highlighting;
 };

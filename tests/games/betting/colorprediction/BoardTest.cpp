@@ -154,6 +154,33 @@ TEST_F(ColorBoard, AChangeOfModeKeepsTheOldRoundApartFromTheNew)
     EXPECT_THAT(network.posts("api/ColorPrediction1Min/get_result"), IsEmpty());
 }
 
+// The new mode's first timer may come before its first status: until a status names its round, a bet would
+// have no round to go to.
+TEST_F(ColorBoard, AfterAChangeOfModeBettingWaitsForARoundOfThatMode)
+{
+    network.answer("api/ColorPrediction1Min/place_bet", R"({"code":200,"wallet":"9800"})");
+    ui();
+    openRound();
+    timer("4");
+    status({.status = "1", .winning = "3"});
+    EXPECT_EQ(game.timerText(), "4");
+    play("wait 0.5\ntap mode.1\nexpect 1_Min");
+    event = "color_prediction_1min";
+    EXPECT_EQ(game.timerText(), "0");
+
+    timer("59");
+    play("tap spot.3\nwait 0.5\nreject Bet on\nreject Game ID:\nshot board-new-mode-waits");
+    EXPECT_THAT(toasts, ElementsAre("Please wait for the round to start"));
+
+    status({.id = "500"});
+    timer("58");
+    play("expect Game ID: 500\ntap spot.3\nwait 0.5\ntap bet.confirm\nwait 0.2\nreject Bet on");
+    EXPECT_EQ(network.posts("api/ColorPrediction1Min/place_bet").value(0).form,
+              "user_id=1042&token=test-token&game_id=500&bet=3&amount=10");
+    EXPECT_EQ(game.markers(), (QVariantMap{{"3", 10}}));
+    EXPECT_THAT(network.posts("api/ColorPrediction/place_bet"), IsEmpty());
+}
+
 TEST_F(ColorBoard, HistoriesShowElevenRowsOfTheLastRequest)
 {
     QJsonArray rounds;
