@@ -202,7 +202,6 @@ void RummyTable::showBoard(const CachetaGameData &status)
     m_countdownText = verdict(status);
     m_matchOver = !m_countdownText->isEmpty();
     m_boardShown = true;
-    audio().play(AudioSource::Table, status.winnerUserId == session().id ? Clip::RoundWin : Clip::RoundLost);
     if (!*m_matchOver)
         countDownToNextGame();
 }

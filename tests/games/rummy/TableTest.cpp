@@ -62,6 +62,25 @@ TEST(Table, ThePointsTableCountsDownToItsGameAndOpensATurnHalfASecondLate)
     EXPECT_TRUE(t.game().drawHint());
 }
 
+TEST(Table, PlaysNoSoundOfItsOwn)
+{
+    for (const Variant variant : allTables) {
+        ScriptedTable t(variant);
+        t.audio.timesHeard.clear();
+        t.deal();
+        t.draw("rsa");
+        t.dragOnto("rsa", "pile");
+        t.acceptDrop();
+        for (const char *winner : {"1042", "7"}) {
+            t.status(QByteArray(R"({"game_status":2,"table_winner_id":"0","winner_user_id":")") + winner +
+                     "\"}");
+            ASSERT_TRUE(t.table().boardShown());
+            t.wait(20s);
+        }
+        EXPECT_THAT(t.audio.timesHeard.keys(), testing::IsEmpty()) << variant.scene;
+    }
+}
+
 TEST(Table, ShowsEachOfARivalsMovesOnceAndADropByItsUser)
 {
     ScriptedTable t(poolTable);

@@ -1,8 +1,6 @@
 // The deal-in and arranging the cards. The moves of a turn are in GameManagerTurn.cpp.
 #include "games/rummy/hand/GameManager.h"
 
-#include "app/NewAudioManager.h"
-
 namespace rummy {
 
 namespace {
@@ -48,7 +46,6 @@ Routine GameManager::dealIn()
     emit cardsAppeared();
     while (m_pose.landed < m_hand.size()) {
         ++m_pose.landed;
-        audio().play(AudioSource::Game, Clip::Patti);
         redraw();
         co_await wait(cardInterval);
     }

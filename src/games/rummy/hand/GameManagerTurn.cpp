@@ -1,8 +1,6 @@
 // The moves of a turn: draw, discard, finish and declare, and what happens when time runs out.
 #include "games/rummy/hand/GameManager.h"
 
-#include "app/NewAudioManager.h"
-
 namespace rummy {
 
 namespace {
@@ -87,7 +85,6 @@ void GameManager::takeDrawnCard(const QString &name, Deck from)
         return;
     m_drawnFromPile = from == Deck::Open;
     m_drawnCard = m_hand.draw(*card);
-    audio().play(AudioSource::Game, Clip::Patti);
     discardIfTimedOut();
     redraw();
     m_drawnFromPile = false;
@@ -173,7 +170,6 @@ void GameManager::dropAccepted()
     const bool finished = std::exchange(m_leaving, Leaving::No) == Leaving::AsFinish;
     remove(card.id);
     m_pose.selection.clear();
-    audio().play(AudioSource::Game, Clip::Patti);
     lockDecks();
     if (finished)
         decideDeclare(card);
