@@ -240,6 +240,69 @@ TEST_F(Play, AWobblingPressSelectsAndADraggedCardOpensAGap)
     EXPECT_EQ(rowOf("bl8").shownX, rowOf("bl8").slotX);
 }
 
+TEST_F(Play, CardsRaisedBeforeADropOnANewGroupStayRaisedUntilTapped)
+{
+    sitDown("Join_Table(Deal)", 2);
+    awaitTurn();
+    const auto raised = [&] {
+        QStringList names;
+        for (const CardRow &row : table().game()->display()->cardsRows()) {
+            if (row.selected)
+                names.append(row.name);
+        }
+        names.sort();
+        return names.join(' ');
+    };
+    play(R"(tap card.bl7
+            tap card.bl8
+            drag card.rpk group.new
+            wait 0.5
+            shot rummy-raised-after-new-group)");
+    EXPECT_EQ(hand(), "rp2 rp3 rp4 | bl5 bl7 bl8 bl9 | rs8 rs10 | bp10 bpj bpk | rpk");
+    EXPECT_EQ(raised(), "bl7 bl8");
+    play("tap card.bl7\nwait 0.3");
+    EXPECT_EQ(raised(), "bl8");
+}
+
+TEST_F(Play, ATimeOutTakesTheFinishCardBackBeforeTheDrawnCardGoes)
+{
+    sitDown("Join_Table(Deal)", 2);
+    awaitTurn();
+    play("tap deck.closed\ndrag card.rpk desk.finish\nexpect Finish and declare");
+    GameManager &game = *table().game();
+    ASSERT_TRUE(game.declareDialogOpen());
+    ui().waitUntil([&] { return !game.declareDialogOpen(); }, "no time-out", 31s);
+    play("wait 0.25\nshot rummy-finish-card-back");
+    EXPECT_EQ(game.hand().size(), 14);
+    EXPECT_EQ(std::ranges::count(game.display()->cardsRows(), "desk", &CardRow::place), 0);
+    play("wait 0.3");
+    EXPECT_EQ(hand(), "rp2 rp3 rp4 rpk | bl5 bl7 bl8 bl9 | rs8 rs10 | bp10 bpj bpk");
+}
+
+TEST_F(Play, AtThePoolTheTargetOfAPressThatTimedOutServesTheNextDrop)
+{
+    sitDown("Join_Table(Pool)", 2);
+    awaitTurn();
+    play("tap deck.closed\nwait 1");
+    QWindow *window = &ui().window();
+    const auto target = [&] { return items::find(ui().window(), "group.new"); };
+    const QPoint card = items::sceneRect(*items::find(ui().window(), "card.bl9")).center().toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, card);
+    QTest::mouseMove(window, card - QPoint(0, 90));
+    play("wait 0.2");
+    ASSERT_TRUE(target());
+    const QRectF where = items::sceneRect(*target());
+
+    awaitTimeOut();
+    QTest::mouseRelease(window, Qt::LeftButton, {}, card - QPoint(0, 90));
+    play("wait 0.5\nshot rummy-pool-target-left");
+    ASSERT_TRUE(target());
+    EXPECT_EQ(items::sceneRect(*target()), where);
+    play("drag card.rs8 group.new\nwait 0.5");
+    EXPECT_EQ(hand(), "rp2 rp3 rp4 rpk | bl5 bl7 bl8 bl9 | rs10 | bp10 bpj bpk | rs8");
+    EXPECT_FALSE(target());
+}
+
 TEST_F(Play, ADealMatchToItsFinalBoard)
 {
     sitDown("Join_Table(Deal)", 2);

@@ -60,6 +60,7 @@ private:
         held = held.first(handSize);
         m_ownTurn = false;
         m_game.endTurn();
+        m_rig.wait(500ms); // a finish card on the desk goes back before the drawn card goes
     }
 
     void answer(const QString &request)

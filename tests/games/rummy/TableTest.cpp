@@ -62,6 +62,23 @@ TEST(Table, ThePointsTableCountsDownToItsGameAndOpensATurnHalfASecondLate)
     EXPECT_TRUE(t.game().drawHint());
 }
 
+TEST(Table, AHandWithoutGroupsHasEveryGroupValid)
+{
+    for (const Variant variant : allTables) {
+        ScriptedTable t(variant);
+        t.status();
+        t.push("my-card", R"({"code":200,"cards":[]})");
+        const HandDisplay &display = *t.game().display();
+        EXPECT_FALSE(display.scoreTick()) << "nothing is judged before the deal is in";
+        t.waitUntil([&] { return t.game().canPlay(); });
+        EXPECT_TRUE(display.scoreTick());
+        EXPECT_FALSE(display.pureSequenceTick());
+        EXPECT_FALSE(display.sequenceTick());
+        if (t.scene() == "DealRummy")
+            t.play("shot rummy-no-groups");
+    }
+}
+
 TEST(Table, PlaysNoSoundOfItsOwn)
 {
     for (const Variant variant : allTables) {

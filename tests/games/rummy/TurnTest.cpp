@@ -203,6 +203,7 @@ TEST(Turn, ATimeOutTakesTheDrawnCardWhereverItIs)
         t.draw("rsa");
         situation(t);
         t.status(R"({"chaal":"7"})");
+        t.wait(500ms);
 
         EXPECT_EQ(t.hand(), readyHand);
         EXPECT_EQ(t.cardsShownInHand(), 13);
@@ -210,6 +211,97 @@ TEST(Turn, ATimeOutTakesTheDrawnCardWhereverItIs)
         EXPECT_TRUE(t.game().display()->scoreTick());
         EXPECT_FALSE(t.game().declareDialogOpen());
         EXPECT_EQ(t.sent("drop-card"), 0);
+    }
+}
+
+TEST(Turn, ATimeOutTakesTheFinishCardBackBeforeTheDrawnCardGoes)
+{
+    // The points table lets the drawn card go on the next turn of the clock, the others half a second later.
+    for (const auto &[variant, later] :
+         {std::pair(pointsTable, false), {dealTable, true}, {poolTable, true}}) {
+        for (const char *finishCard : {"rp2", "rsa"}) {
+            ScriptedTable t(variant);
+            t.deal();
+            t.draw("rsa");
+            t.dragOnto(finishCard, "desk");
+            ASSERT_TRUE(t.game().declareDialogOpen());
+
+            t.status(R"({"chaal":"7"})");
+            EXPECT_FALSE(t.game().declareDialogOpen());
+            EXPECT_EQ(t.cardsShownInHand(), later ? 14 : 13) << finishCard;
+            t.wait(300ms);
+            EXPECT_EQ(t.cardsShownInHand(), later ? 14 : 13) << finishCard;
+            t.wait(200ms);
+            EXPECT_EQ(t.hand(), readyHand);
+            EXPECT_EQ(t.cardsShownInHand(), 13);
+            EXPECT_EQ(t.sent("drop-card"), 0);
+        }
+    }
+}
+
+TEST(Turn, OnlyThePoolLeavesTheNewGroupTargetOfAPressThatATimeOutEnds)
+{
+    for (const bool dropOnIt : {true, false}) {
+        for (const Variant variant : allTables) {
+            ScriptedTable t(variant);
+            const HandDisplay &display = *t.game().display();
+            t.deal();
+            t.draw("rsa");
+            t.game().lift(t.id("rp2"));
+            const double where = display.newGroupX();
+            t.status(R"({"chaal":"7"})");
+
+            ASSERT_EQ(t.hand(), readyHand);
+            EXPECT_EQ(display.held(), noCard);
+            const bool pool = t.scene() == "Pool_Rummy";
+            EXPECT_EQ(display.newGroupOffered(), pool) << variant.scene;
+            if (!pool)
+                continue;
+
+            // The next press brings no target of its own; its release takes the old one away.
+            t.game().lift(t.id("bl6"));
+            EXPECT_EQ(display.newGroupX(), where);
+            dropOnIt ? t.game().dropOnNewGroup() : t.game().putBack();
+            EXPECT_EQ(t.hand(),
+                      dropOnIt ? "rp2 rp3 rp4 | bl7 bl8 | rs9 rs10 rsj | bp10 bpj bpq bpk | bl6" : readyHand);
+            EXPECT_FALSE(display.newGroupOffered());
+        }
+    }
+}
+
+TEST(Turn, ADropOnTheNewGroupTargetEmptiesTheSelectionButLeavesItsCardsRaised)
+{
+    for (const Variant variant : allTables) {
+        ScriptedTable t(variant);
+        t.deal();
+        const auto raised = [&] {
+            QStringList names;
+            for (const CardRow &row : t.game().display()->cardsRows()) {
+                if (row.selected)
+                    names.append(row.name);
+            }
+            names.sort();
+            return names.join(' ');
+        };
+        t.game().tapCard(t.id("bl7"));
+        t.game().tapCard(t.id("bpk"));
+        t.game().lift(t.id("rp2"));
+        t.game().dropOnNewGroup();
+        const QString grouped = "rp3 rp4 | bl6 bl7 bl8 | rs9 rs10 rsj | bp10 bpj bpq bpk | rp2";
+        EXPECT_EQ(t.hand(), grouped);
+        EXPECT_EQ(raised(), "bl7 bpk");
+
+        // They are out of the selection: the group button takes neither, and a tap lowers one.
+        t.game().groupSelection();
+        EXPECT_EQ(t.hand(), grouped);
+        EXPECT_EQ(raised(), "bl7 bpk");
+        t.game().tapCard(t.id("bl7"));
+        EXPECT_EQ(raised(), "bpk");
+        t.game().tapCard(t.id("bl7"));
+        EXPECT_TRUE(t.game().discardOffered()) << "one card is selected";
+        t.game().lift(t.id("bpk"));
+        t.game().putBack();
+        EXPECT_EQ(raised(), "") << "a raised card that goes back to its place ends the selection";
     }
 }
 

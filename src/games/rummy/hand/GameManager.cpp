@@ -26,6 +26,7 @@ void GameManager::takeDealtCards(const QStringList &names)
     returnLeavingCard();
     release();
     m_pose.selection.clear();
+    m_pose.stillRaised.clear();
     const int before = m_hand.size();
     m_hand.replaceWith(m_dealtCards);
     if (before == handSize && m_hand.size() > handSize)
@@ -77,7 +78,7 @@ void GameManager::reset()
     m_stage = Stage::Off;
     m_dealtCards.clear();
     m_hand.replaceWith({});
-    m_pose = {};
+    m_pose = {.labelled = false};
     m_wild = {};
     m_isChaal = m_getCard = m_declareUnderWay = m_awaitsDraw = false;
     m_leaving = Leaving::No;
@@ -100,8 +101,9 @@ void GameManager::tapCard(int id)
 {
     if (!isMovable(id))
         return;
+    m_pose.newGroupLeft = false;
     QList<int> &selection = m_pose.selection;
-    if (selection.removeOne(id)) {
+    if (selection.removeOne(id) || m_pose.stillRaised.removeOne(id)) {
         m_groupOffered = true;
     } else {
         selection.append(id);
@@ -148,15 +150,22 @@ void GameManager::dropOnNewGroup()
     if (!m_display.newGroupOffered())
         return putBack();
     m_hand.moveToNewGroup({release()});
-    m_pose.selection.clear();
+    // The selection ends, but its cards keep their look until each is tapped.
+    m_pose.stillRaised += std::exchange(m_pose.selection, {});
     redraw();
 }
 
 void GameManager::putBack()
 {
-    if (m_pose.selection.contains(release()))
-        m_pose.selection.clear();
+    comeBack(release());
     redraw();
+}
+
+void GameManager::comeBack(int id)
+{
+    // A raised card that comes back to its place ends the selection, and is lowered with it.
+    if (m_pose.selection.contains(id) || m_pose.stillRaised.removeOne(id))
+        m_pose.selection.clear();
 }
 
 bool GameManager::isMovable(int id) const
@@ -166,6 +175,7 @@ bool GameManager::isMovable(int id) const
 
 int GameManager::release()
 {
+    m_pose.newGroupLeft = false;
     m_pose.heldOver = noCard;
     return std::exchange(m_pose.held, noCard);
 }
@@ -175,6 +185,7 @@ void GameManager::remove(int id)
     if (m_pose.held == id || m_pose.heldOver == id)
         release();
     m_pose.selection.removeOne(id);
+    m_pose.stillRaised.removeOne(id);
     m_hand.remove(id);
     m_drawnCard = noCard;
 }

@@ -86,6 +86,7 @@ private:
 
     bool isMovable(int id) const;
     int release();
+    void comeBack(int id);
     void remove(int id);
 
     bool mayDraw();
@@ -94,7 +95,9 @@ private:
     void requestDrop(int id, Leaving leaving);
     void returnLeavingCard();
     void decideDeclare(const Card &finishCard);
+    bool isOverTime() const;
     void discardIfTimedOut();
+    void throwAwayDrawnCard();
     void lockDecks();
     bool awaitsDrop() const { return m_leaving == Leaving::AsDiscard || m_leaving == Leaving::AsFinish; }
 
@@ -118,6 +121,7 @@ private:
     Routine m_warningShown;
     Routine m_deckLock;
     Routine m_pileFrozen;
+    Routine m_drawnCardLeaving;
 };
 
 } // namespace rummy

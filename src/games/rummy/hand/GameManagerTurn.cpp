@@ -158,8 +158,7 @@ void GameManager::requestDrop(int id, Leaving leaving)
 void GameManager::returnLeavingCard()
 {
     m_leaving = Leaving::No;
-    if (m_pose.selection.contains(std::exchange(m_leavingCard, noCard)))
-        m_pose.selection.clear();
+    comeBack(std::exchange(m_leavingCard, noCard));
 }
 
 void GameManager::dropAccepted()
@@ -205,19 +204,40 @@ void GameManager::linkLost()
     emit handInDoubt();
 }
 
+bool GameManager::isOverTime() const
+{
+    return !m_isChaal && m_hand.size() == handSize + 1 && !awaitsDrop();
+}
+
 // The server throws away the drawn card of a player whose time has run out, and says nothing of it.
 void GameManager::discardIfTimedOut()
 {
-    if (m_isChaal || m_hand.size() != handSize + 1 || awaitsDrop())
+    if (!isOverTime() || m_drawnCardLeaving.isRunning())
         return;
+    if (m_leaving != Leaving::ToBeConfirmed)
+        return throwAwayDrawnCard();
+
+    // A finish card on the desk goes back to its place first.
+    returnLeavingCard();
+    m_drawnCardLeaving = after(m_rules.drawnCardOutlivesFinishCard, [this] {
+        if (isOverTime())
+            throwAwayDrawnCard();
+        redraw();
+    });
+}
+
+void GameManager::throwAwayDrawnCard()
+{
     returnLeavingCard();
     if (!m_hand.find(m_drawnCard)) {
         toast("RES_Check + Dicard card is empty");
         emit handInDoubt();
         return;
     }
+    const bool targetShown = m_display.newGroupOffered();
     release();
     remove(m_drawnCard);
+    m_pose.newGroupLeft = targetShown && m_rules.timeOutLeavesNewGroup;
     lockDecks();
 }
 

@@ -8,11 +8,13 @@ void HandDisplay::show(const Hand &hand, const Pose &pose, MeldRules rules)
     const HandLayout layout(inGroups ? hand.groups() : QList<Cards>{hand.cards()});
 
     showCards(hand, layout, pose, rules.wildRank);
-    showVerdicts(pose.labelled ? hand : Hand(), layout, rules);
+    showVerdicts(hand, layout, rules, pose.labelled);
     m_held = pose.held;
-    m_newGroupX = layout.newGroup.x;
-    m_newGroupWidth = layout.newGroup.width;
-    m_newGroupOffered = pose.held != noCard && hand.hasRoomForGroup();
+    if (!pose.newGroupLeft) {
+        m_newGroupX = layout.newGroup.x;
+        m_newGroupWidth = layout.newGroup.width;
+    }
+    m_newGroupOffered = pose.newGroupLeft || (pose.held != noCard && hand.hasRoomForGroup());
 }
 
 void HandDisplay::showCards(const Hand &hand, const HandLayout &layout, const Pose &pose, int wildRank)
@@ -43,25 +45,28 @@ void HandDisplay::showCards(const Hand &hand, const HandLayout &layout, const Po
              .slotWidth = slot.width,
              .faceUp = slot.order < pose.faceUp,
              .joker = card.isJoker(wildRank),
-             .selected = pose.selection.contains(card.id)});
+             .selected = pose.selection.contains(card.id) || pose.stillRaised.contains(card.id)});
     }
     m_cards.removeIf([&](const CardRow &row) { return !layout.cards.contains(row.cardId); });
     m_cards.assign(rows);
 }
 
-void HandDisplay::showVerdicts(const Hand &hand, const HandLayout &layout, MeldRules rules)
+// Nothing is judged until the deal is in.
+void HandDisplay::showVerdicts(const Hand &hand, const HandLayout &layout, MeldRules rules, bool labelled)
 {
+    const QList<Cards> groups = labelled ? hand.groups() : QList<Cards>();
     QList<GroupBar> bars;
-    for (const Cards &group : hand.groups()) {
+    for (const Cards &group : groups) {
         const HandLayout::Span span = layout.groups[bars.size()];
         bars.append({span.x, span.width, label(group, rules), classify(group, rules) != Meld::Invalid});
     }
     m_bars.assign(bars);
 
-    const Evaluation evaluation = evaluate(hand.groups(), rules);
+    const Evaluation evaluation = evaluate(groups, rules);
     m_pureSequenceTick = evaluation.pureSequences > 0;
     m_sequenceTick = evaluation.impureSequences > 0;
-    m_scoreTick = evaluation.groups > 0 && evaluation.everyGroupValid();
+    // A hand without groups has no invalid one.
+    m_scoreTick = labelled && evaluation.everyGroupValid();
 }
 
 } // namespace rummy

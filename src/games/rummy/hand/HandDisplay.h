@@ -69,10 +69,14 @@ struct Pose {
     bool labelled = true;
 
     QList<int> selection; // in the order tapped
+    // Shown as selected, though out of the selection since a drop on a new group; a tap lowers them.
+    QList<int> stillRaised;
     int held = noCard;
     int heldOver = noCard;
     int onPile = noCard;
     int onDesk = noCard;
+    // The new-group target stays where it is, with or without a card held.
+    bool newGroupLeft = false;
 };
 
 // Turns a hand into the rows that the view draws.
@@ -101,7 +105,7 @@ public:
 
 private:
     void showCards(const Hand &hand, const HandLayout &layout, const Pose &pose, int wildRank);
-    void showVerdicts(const Hand &hand, const HandLayout &layout, MeldRules rules);
+    void showVerdicts(const Hand &hand, const HandLayout &layout, MeldRules rules, bool labelled);
 };
 
 } // namespace rummy

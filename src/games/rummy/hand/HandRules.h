@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QString>
 
 namespace rummy {
@@ -13,6 +15,11 @@ struct HandRules {
 
     int aceHighFrom = 7; // see MeldRules
     WrongDeclare wrongDeclare = WrongDeclare::Stopped;
+    // When a turn runs out with a finish card on the desk, the card goes back to the hand, and the drawn
+    // card leaves it this much later.
+    Seconds drawnCardOutlivesFinishCard = 500ms;
+    // Whether a time-out that ends a press leaves its new-group target on the table, for the next press.
+    bool timeOutLeavesNewGroup = false;
 
     QString drawBeforeFinishing;
     QString jokerCannotFinish;

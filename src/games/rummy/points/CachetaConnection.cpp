@@ -14,6 +14,7 @@ Format pointsFormat(const TableChoice &choice, Access access)
             .seats = access == Access::Private ? 6 : seatsFor(choice),
             .hand = {.aceHighFrom = 11,
                      .wrongDeclare = HandRules::WrongDeclare::Sent,
+                     .drawnCardOutlivesFinishCard = 0s,
                      .drawBeforeFinishing =
                          "You have 13 cards, please draw a card from deck and then Finsish the game.",
                      .jokerCannotFinish = "Cannot Declare with Joker"},

@@ -15,7 +15,8 @@ Format poolFormat(const TableChoice &choice)
             .statusPath = "api/RummyPool/status",
             .choice = choice,
             .seats = seatsFor(choice),
-            .hand = {.drawBeforeFinishing =
+            .hand = {.timeOutLeavesNewGroup = true,
+                     .drawBeforeFinishing =
                          "You have 13 cards, please draw a card from deck and then Finish the game.",
                      .jokerCannotFinish = "Cannot Declare with Joker",
                      .groupsNotValid = "Wrong Declare, Please declare only after all the groups are valid"},
