@@ -1,7 +1,6 @@
 #include "games/ludo/TableClient.h"
 
 #include "app/HandOffs.h"
-#include "app/InternetCheck.h"
 
 namespace ludo {
 
@@ -23,7 +22,6 @@ void TableClient::readState(const LudoMainResponseData &state)
         toast("You have been timed out from the table");
         return back();
     }
-    services().internetCheck.checkInvalid(state.code);
     // A refusal says nothing of the table, and must not pass for an empty one.
     if (state.tableUsers.isEmpty() && state.gameStatus == table::GameStatus::Waiting)
         return;

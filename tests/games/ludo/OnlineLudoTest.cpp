@@ -113,6 +113,21 @@ TEST_F(OnlineLudo, TheRoomFillsAndTheCardsAreAskedForOnce)
     EXPECT_EQ(table().seats()->at(0)->wallet(), "2500");
 }
 
+TEST_F(OnlineLudo, AnEndedSessionIsNoReasonToLeaveTheTable)
+{
+    start();
+    rig.network.answer("api/ludo/status", R"({"code":411,"message":"Invalid token"})");
+    push("trigger", "91");
+    EXPECT_EQ(rig.scene(), "NewOnlineLudo");
+
+    chaal = "7";
+    state({{"code", 411}});
+    rig.settle();
+    EXPECT_EQ(rig.scene(), "NewOnlineLudo");
+    EXPECT_EQ(rig.session().id, "1042");
+    EXPECT_TRUE(table().seats()->at(0)->timer()->isChaal()) << "the table goes on as before";
+}
+
 TEST_F(OnlineLudo, TheDiceIsFreeAgainAfterARefusalAnAnswerOrATimeOut)
 {
     start();
