@@ -94,11 +94,8 @@ QStringList LudoList::cellsOf(const Json &table, const QString &number) const
     return {number, table.text("boot_value"), table.text("online_members")};
 }
 
-// There is no way back to a Ludo table from here, but the player learns why no list comes.
-void LudoList::reEnter(const ResponseData &reply)
-{
-    toast(reply.message);
-}
+// There is no way back to a Ludo table from here.
+void LudoList::reEnter(const ResponseData &) {}
 
 void LudoList::joinTable(const TableRow &row)
 {

@@ -124,10 +124,12 @@ TEST_F(TableListTest, ASeatedPlayerGoesStraightBack)
         EXPECT_EQ(handedOver(), values);
     }
 
+    rig.toasts.clear();
     open(ludo, seated);
     EXPECT_TRUE(rig.network.posts(ludoPath).isEmpty());
     EXPECT_TRUE(show("2").tablesRows().isEmpty());
     EXPECT_EQ(rig.scene(), ludo.scene);
+    EXPECT_THAT(rig.toasts, testing::IsEmpty()) << "the Ludo list has nothing to say to a seated player";
 }
 
 TEST_F(TableListTest, RepliesThatLeadNowhereOrHome)
