@@ -12,6 +12,7 @@ Item {
     property alias title: bar.title
     property var pages: []
     property bool showsWallet: false
+    property string idText: "ID: " + controller.playerId
     property alias pictureEnabled: picture.enabled
 
     signal pictureTapped
@@ -37,7 +38,7 @@ Item {
             }
             Label {
                 anchors.right: parent.right
-                text: "ID: " + frame.controller.playerId
+                text: frame.idText
                 size: Theme.fontSmall
                 color: Theme.muted
             }

@@ -33,6 +33,13 @@ TEST(ProfilePanel, SendsTheDetailsAndKeepsAadhaarApartFromTheBankAccount)
     rig.play("wait 2\nreject Profile updated");
 }
 
+TEST(ProfilePanel, ShowsTheIdAndTheWalletAsTheSessionHasThem)
+{
+    AccountRig rig;
+    rig.session().wallet = "12500.75";
+    rig.play("tap menu.profile\nexpect ID :1042\nexpect 12500.75\nshot profile-bar");
+}
+
 TEST(ProfilePanel, FillsFromTheSessionAndThenFromTheLastProfile)
 {
     AccountRig rig;

@@ -11,6 +11,8 @@ Item {
     AccountPage {
         controller: view.controller
         title: "Profile"
+        idText: "ID :" + view.controller.playerId
+        showsWallet: true
         pages: [
             { page: "details", name: "profile.details", title: "My details", emoji: "👤" },
             ...forms.pages,
