@@ -43,6 +43,11 @@ void HomePageAPIManager::refuseLink()
     toast("Cannot open this link in Demo Version");
 }
 
+void HomePageAPIManager::commingSoon()
+{
+    toast("Comming Soon");
+}
+
 void HomePageAPIManager::restoreSession()
 {
     const Preferences &stored = services().preferences;

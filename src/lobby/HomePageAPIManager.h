@@ -25,6 +25,7 @@ public:
     Q_INVOKABLE void logout();
     Q_INVOKABLE void openTerms();
     Q_INVOKABLE void refuseLink();
+    Q_INVOKABLE void commingSoon();
 
 signals:
     void homeChanged();

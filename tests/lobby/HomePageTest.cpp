@@ -173,6 +173,13 @@ TEST_F(HomePage, BannersTurnEveryFiveSecondsAndTheStripScrollsWhileOpen)
     EXPECT_NEAR(banners.stripPosition(), 0.09, 0.05);
 }
 
+TEST_F(HomePage, LuckySlotIsComingSoon)
+{
+    rig.play("tap menu.open\nwait 1\ntap menu.luckyslot\nexpect Comming Soon\nshot lobby-lucky-slot\nwait "
+             "2.8\nexpect Comming Soon\nwait 0.4\nreject Comming Soon");
+    EXPECT_EQ(rig.toasts, QStringList{"Comming Soon"});
+}
+
 TEST_F(HomePage, WinnersShowForFourSecondsInFive)
 {
     EXPECT_EQ(rig.services().sprites.sprites().size(), 11);

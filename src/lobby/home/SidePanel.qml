@@ -39,7 +39,7 @@ Item {
         MouseArea { anchors.fill: parent }
         Column {
             anchors { fill: parent; margins: Theme.margin }
-            spacing: 8
+            spacing: 6
 
             Item {
                 width: parent.width
@@ -48,28 +48,24 @@ Item {
                 Avatar { address: side.home.picture }
                 Column {
                     anchors { left: parent.left; leftMargin: 76; right: close.left; rightMargin: 8 }
-                    y: 9
+                    y: 4
 
                     Label { width: parent.width; text: side.home.userName; maximumLineCount: 1; weight: Font.Bold }
                     Label { width: parent.width; text: side.home.userId + "  ·  🪙 " + side.home.shortWallet; size: Theme.fontSmall; color: Theme.gold }
+                    Label { width: parent.width; text: side.home.mobile; size: Theme.fontSmall; color: Theme.muted }
                 }
                 Button { id: close; objectName: "menu.close"; anchors.right: parent.right; y: 4; glyph: "close"; onClicked: side.home.main.togglePanel() }
             }
             Hairline { width: parent.width }
             Toggle { objectName: "menu.music"; width: parent.width; text: "Music"; checked: side.home.settings.switches.isMusic; onToggled: side.home.settings.switches.toggleMusic(!checked) }
             Toggle { objectName: "menu.sound"; width: parent.width; text: "Sound"; checked: side.home.settings.switches.isSound; onToggled: side.home.settings.switches.toggleSound(!checked) }
+            Entry { objectName: "menu.luckyslot"; glyph: "plus"; text: "Lucky slot"; onClicked: side.lobby.commingSoon() }
             Entry { objectName: "menu.settings"; glyph: "settings"; text: "Settings and help"; onClicked: side.home.main.openPanel("Settings") }
             Entry { objectName: "link.terms"; glyph: "info"; text: "Terms and Conditions"; onClicked: side.lobby.openTerms() }
             Entry { objectName: "link.privacy"; glyph: "eye"; text: "Privacy Policy"; onClicked: side.lobby.refuseLink() }
             Entry { objectName: "link.contact"; glyph: "help"; text: "Contact us"; onClicked: side.lobby.refuseLink() }
             Entry { objectName: "link.update"; glyph: "refresh"; text: "Update the app"; onClicked: side.home.openUpdateUrl() }
             Entry { objectName: "link.delete"; glyph: "close"; text: "Delete account"; onClicked: side.lobby.refuseLink() }
-        }
-        Label {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-            text: side.home.mobile
-            size: Theme.fontSmall
-            color: Theme.muted
         }
     }
 }
