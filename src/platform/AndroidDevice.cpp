@@ -12,8 +12,8 @@ using Application = QNativeInterface::QAndroidApplication;
 // Values of the Android API.
 constexpr jint toastLengthShort = 0;
 constexpr jint permissionGranted = 0;
-constexpr jint orientationSensorLandscape = 6;
-constexpr jint orientationSensorPortrait = 7;
+constexpr jint orientationLandscape = 0;
+constexpr jint orientationPortrait = 1;
 constexpr jint flagKeepScreenOn = 0x80;
 constexpr int firstSdkWithMediaPermissions = 33;
 
@@ -118,7 +118,7 @@ void AndroidDevice::share(const QString &text)
     startActivity(QJniObject::callStaticObjectMethod(
         "android/content/Intent", "createChooser",
         "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;", send.object(),
-        javaString("Share").object()));
+        javaString("Share via").object()));
 }
 
 bool AndroidDevice::handOver(const QUrl &url)
@@ -134,8 +134,8 @@ bool AndroidDevice::handOver(const QUrl &url)
 void AndroidDevice::setOrientation(Orientation orientation)
 {
     activity().callMethod<void>("setRequestedOrientation", "(I)V",
-                                orientation == Orientation::Portrait ? orientationSensorPortrait
-                                                                     : orientationSensorLandscape);
+                                orientation == Orientation::Portrait ? orientationPortrait
+                                                                     : orientationLandscape);
 }
 
 void AndroidDevice::keepAwake()
