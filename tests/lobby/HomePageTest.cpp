@@ -173,6 +173,21 @@ TEST_F(HomePage, BannersTurnEveryFiveSecondsAndTheStripScrollsWhileOpen)
     EXPECT_NEAR(banners.stripPosition(), 0.09, 0.05);
 }
 
+TEST_F(HomePage, BuildsTheCarouselOnceAndTheStripFromEveryReply)
+{
+    const lobby::BannerCarousel &banners = *home().banners();
+    ASSERT_EQ(banners.addresses().size(), 3);
+    rig.network.answer("api/User/profile", R"({"code":200,
+        "user_data":[{"id":"1042","name":"Practice Player","mobile":"9000000001","wallet":"10050"}],
+        "app_banner":[{"banner":"banner9.png"}]})");
+    rig.play("tap menu.bonus\nexpect Day 6\nwait 1\ntap bonus.collect\nwait 1");
+    EXPECT_EQ(banners.strip(), QList{rig.services().configuration.bannerImage("banner9.png")});
+    EXPECT_EQ(banners.addresses().size(), 3);
+    const int shown = banners.current();
+    rig.wait(5s);
+    EXPECT_EQ(banners.current(), (shown + 1) % 3);
+}
+
 TEST_F(HomePage, LuckySlotIsComingSoon)
 {
     rig.play("tap menu.open\nwait 1\ntap menu.luckyslot\nexpect Comming Soon\nshot lobby-lucky-slot\nwait "

@@ -2,20 +2,18 @@
 
 namespace lobby {
 
-void BannerCarousel::show(const QStringList &names)
+void BannerCarousel::onClone(const QStringList &names)
 {
-    QList<QUrl> addresses;
-    for (const QString &name : names)
-        addresses.append(configuration().bannerImage(name));
-    if (addresses == *m_addresses)
+    if (!std::exchange(m_isBanner, false))
         return;
-
-    m_turning.stop();
-    m_current = 0;
-    m_previous = 0;
-    m_addresses = addresses;
-    if (addresses.size() > 1)
+    m_addresses = addressesOf(names);
+    if (m_addresses->size() > 1)
         m_turning = every(5s, [this] { increaseIndex(); });
+}
+
+void BannerCarousel::showStrip(const QStringList &names)
+{
+    m_strip = addressesOf(names);
 }
 
 void BannerCarousel::setScrolling(bool scrolling)
@@ -23,6 +21,14 @@ void BannerCarousel::setScrolling(bool scrolling)
     m_scrolling.stop();
     if (scrolling)
         m_scrolling = autoScroll();
+}
+
+QList<QUrl> BannerCarousel::addressesOf(const QStringList &names) const
+{
+    QList<QUrl> addresses;
+    for (const QString &name : names)
+        addresses.append(configuration().bannerImage(name));
+    return addresses;
 }
 
 void BannerCarousel::increaseIndex()

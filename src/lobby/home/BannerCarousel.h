@@ -5,12 +5,13 @@
 namespace lobby {
 
 // The server's banners: each in turn over the one before it, and all of them in a strip that scrolls by
-// itself.
+// itself. The carousel is built once, from the first profile reply; the strip follows every reply.
 class BannerCarousel : public Controller
 {
     Q_OBJECT
     QML_CONTROLLER
-    SHOWN(QList<QUrl>, addresses)
+    SHOWN(QList<QUrl>, addresses) // of the carousel
+    SHOWN(QList<QUrl>, strip)
     SHOWN(int, current)
     SHOWN(int, previous)
     SHOWN(double, fade, 1)
@@ -19,13 +20,16 @@ class BannerCarousel : public Controller
 public:
     explicit BannerCarousel(Controller *owner) : Controller(owner) {}
 
-    void show(const QStringList &names);
+    void onClone(const QStringList &names);
+    void showStrip(const QStringList &names);
     void setScrolling(bool scrolling);
 
 private:
+    QList<QUrl> addressesOf(const QStringList &names) const;
     void increaseIndex();
     Routine autoScroll();
 
+    bool m_isBanner = true; // the carousel is still to be built
     Routine m_turning;
     Routine m_scrolling;
 };

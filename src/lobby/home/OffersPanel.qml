@@ -25,7 +25,7 @@ HomeDialog {
             spacing: Theme.margin
 
             Repeater {
-                model: panel.banners.addresses
+                model: panel.banners.strip
 
                 Picture {
                     required property url modelData

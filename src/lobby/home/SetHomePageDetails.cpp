@@ -72,7 +72,7 @@ void SetHomePageDetails::showSession()
     m_shortWallet = formatNumber(session().wallet);
     m_picture = configuration().profileImage(session().imgId);
     m_notificationBanner = configuration().bannerImage(session().notificationBanner);
-    m_banners.show(session().appBanner);
+    m_banners.showStrip(session().appBanner);
 }
 
 Routine SetHomePageDetails::getProfileDetails()
@@ -82,6 +82,8 @@ Routine SetHomePageDetails::getProfileDetails()
                       {"id", session().id},
                       {"token", session().token}};
     const auto reply = co_await post<newLogInOutputs>("api/User/profile", form);
+    if (reply && !reply->userData.isEmpty())
+        m_banners.onClone(reply->appBanner);
     if (!reply || reply->code != ReplyCode::Ok || !session().copyProfile(*reply))
         co_return;
 
