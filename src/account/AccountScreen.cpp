@@ -1,11 +1,12 @@
 #include "account/AccountScreen.h"
 
-#include "platform/Pictures.h"
+#include "app/ProfileDetails.h"
 
 namespace account {
 
 AccountScreen::AccountScreen(const Services &services) : Controller(services)
 {
+    m_picture = services.profile.sprite(); // the last own picture that the gate let through
     connect(&session(), &Session::changed, this, &AccountScreen::showPlayer);
     showPlayer();
 }
@@ -28,9 +29,14 @@ void AccountScreen::showPlayer()
     m_playerId = session().id;
     m_wallet = session().wallet;
     if (std::exchange(m_pictureName, session().imgId) != session().imgId) {
-        m_download = services().pictures.fetch(configuration().profileImage(m_pictureName),
-                                               [this](const QImage &picture) { showPicture(picture); });
+        m_download.stop();
+        m_download = showOwnPicture(m_pictureName);
     }
+}
+
+Routine AccountScreen::showOwnPicture(QString name)
+{
+    showPicture(co_await services().profile.ownPicture(name));
 }
 
 } // namespace account

@@ -29,9 +29,10 @@ protected:
 
 private:
     void showPlayer();
+    Routine showOwnPicture(QString name);
 
     QString m_pictureName;
-    Subscription m_download;
+    Routine m_download;
 };
 
 } // namespace account

@@ -22,12 +22,21 @@ void ProfileDetails::startScene()
 
 Routine ProfileDetails::downloadImage(QString name)
 {
-    co_await showPicture(name);
+    co_await ownPicture(name);
+}
+
+Task<QImage> ProfileDetails::ownPicture(QString name)
+{
+    const QImage picture = co_await m_pictures.download(m_configuration.profileImage(name));
+    if (picture.isNull() || !isProfileImage)
+        co_return QImage();
+    m_sprite = picture;
+    co_return picture;
 }
 
 Routine ProfileDetails::downloadBudgetedImage(QString name)
 {
-    if (co_await showPicture(name) && countImage-- == 0)
+    if (!(co_await ownPicture(name)).isNull() && countImage-- == 0)
         isProfileImage = false;
 }
 
@@ -69,15 +78,6 @@ Pending<Reply<newLogInOutputs>> ProfileDetails::fetchProfile() const
                                                             {"app_version", m_session.appVersion},
                                                             {"id", m_session.id},
                                                             {"token", m_session.token}});
-}
-
-Task<bool> ProfileDetails::showPicture(QString name)
-{
-    const QImage picture = co_await m_pictures.download(m_configuration.profileImage(name));
-    if (picture.isNull() || !isProfileImage)
-        co_return false;
-    m_sprite = picture;
-    co_return true;
 }
 
 } // namespace Profile

@@ -26,6 +26,8 @@ public:
 
     // Downloads the picture of that name into `sprite`, if the gate is open when it arrives.
     Routine downloadImage(QString name);
+    // The same, for a screen that shows it too: the picture applied, or a null one.
+    Task<QImage> ownPicture(QString name);
     // The same, counting down `countImage`; the download applied at 0 closes the gate.
     Routine downloadBudgetedImage(QString name);
     // Fetches the profile and shows its picture, as after an avatar upload.
@@ -39,7 +41,6 @@ public:
 
 private:
     Pending<Reply<newLogInOutputs>> fetchProfile() const;
-    Task<bool> showPicture(QString name);
 
     const Configuration &m_configuration;
     Api &m_api;

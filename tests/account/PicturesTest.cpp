@@ -1,6 +1,8 @@
 #include "Support.h"
 #include "account/profile/HomeForms.h"
 #include "account/profile/MainPanelAPI.h"
+#include "account/wallet/WithDrawalLogs.h"
+#include "app/ProfileDetails.h"
 #include "platform/Files.h"
 
 using namespace account;
@@ -89,6 +91,26 @@ TEST(Gallery, UploadsNothingButAPicture)
     EXPECT_EQ(rig.toasts, QStringList(4, "That file could not be read as a picture"));
     EXPECT_FALSE(panel.bank()->document("passbook_img")->attached());
     EXPECT_EQ(rig.sent("api/user/update_profile"), "nothing");
+}
+
+TEST(Pictures, ThePanelsTakeTheOwnPictureThroughTheGate)
+{
+    AccountRig rig;
+    Profile::ProfileDetails &profile = rig.services().profile;
+    profile.isProfileImage = false;
+    rig.show("Profile");
+    EXPECT_TRUE(rig.controller<MainPanelAPI>().picture().isNull());
+
+    profile.isProfileImage = true;
+    rig.show("Profile");
+    const QImage shown = rig.controller<MainPanelAPI>().picture();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(profile.sprite(), shown);
+
+    // Once the gate has closed, a panel shows the last picture that it let through.
+    profile.isProfileImage = false;
+    rig.show("Withdraw");
+    EXPECT_EQ(rig.controller<WithDrawalLogs>().picture(), shown);
 }
 
 TEST(Camera, StaysIdleWithoutPermissionOrCameraAndThenTakesAPhoto)
