@@ -83,7 +83,38 @@ TEST(Histories, ShowEachGameApartAndFollowTheirOwnRuleOnARefusal)
         EXPECT_EQ(rig.sent(path), "user_id=1042&token=test-token");
         rig.network.answer(path, R"({"code":411})");
     }
-    rig.play("tap history.winnings\nexpect No winnings yet\ntap history.roulette\nwait 1\nexpect 250");
+    rig.play("tap history.winnings\nwait 1\nreject No winnings yet\nreject 350\ntap history.roulette\nwait "
+             "1\nexpect 250");
+    rig.network.passOn("api/User/winning_history");
+    rig.play("tap history.winnings\nexpect 350");
+}
+
+TEST(Histories, ARefusalNeverReadsAsAnEmptyList)
+{
+    AccountRig rig;
+    for (const char *path :
+         {"api/Redeem/WithDrawal_log", "api/User/winning_history", "api/User/wallet_history_dragon",
+          "api/User/wallet_history_roulette", "api/User/withdrawal_log"})
+        rig.network.answer(
+            path, R"({"code":406,"message":"Not now","List":[],"AllPurchase":[],"GameLog":[],"data":[]})");
+    rig.show("History");
+    rig.play(R"(wait 1
+                reject No withdrawals yet
+                tap history.winnings
+                wait 1
+                reject No winnings yet
+                tap history.dragon
+                wait 1
+                reject No bets yet
+                tap history.roulette
+                wait 1
+                reject No bets yet
+                shot history-refused)");
+    rig.show("Withdraw");
+    rig.play("tap withdraw.log\nwait 1\nreject No withdrawals yet");
+
+    rig.network.answer("api/User/withdrawal_log", R"({"code":200,"data":[]})");
+    rig.play("tap withdraw.redeem\ntap withdraw.log\nexpect No withdrawals yet");
 }
 
 TEST(Statement, EndsItsLoadingWhateverComes)

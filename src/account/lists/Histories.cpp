@@ -7,7 +7,7 @@ using enum Listing::Refusal;
 Histories::Histories(const Services &services, const QString &firstPage)
     : AccountScreen(services),
       m_withdrawals(this, {"api/Redeem/WithDrawal_log", redeemLogRows}),
-      m_winnings(this, {"api/User/winning_history", winningRows, ClearsRows}),
+      m_winnings(this, {"api/User/winning_history", winningRows, HidesPage}),
       m_dragon(this, {"api/User/wallet_history_dragon",
                       [](const Json &reply) { return betRows(reply, "Dragon Tiger"); }}),
       m_roulette(this, {"api/User/wallet_history_roulette",

@@ -21,17 +21,17 @@ Item {
     anchors.fill: parent
 
     ListingTable {
-        visible: histories.controller.page === "withdrawals"
+        chosen: histories.controller.page === "withdrawals"
         listing: histories.controller.withdrawals
         nothingText: "No withdrawals yet"
         headings: [{ title: "ID" }, { title: "Date", weight: 2 }, { title: "Coins" }, { title: "Status", toned: true }]
     }
     ListingTable {
-        visible: histories.controller.page === "winnings"
+        chosen: histories.controller.page === "winnings"
         listing: histories.controller.winnings
         nothingText: "No winnings yet"
         headings: [{ title: "No.", weight: 0.6 }, { title: "Date", weight: 2 }, { title: "Type", weight: 1.5 }, { title: "Coins" }]
     }
-    Bets { visible: histories.controller.page === "dragon"; listing: histories.controller.dragon }
-    Bets { visible: histories.controller.page === "roulette"; listing: histories.controller.roulette }
+    Bets { chosen: histories.controller.page === "dragon"; listing: histories.controller.dragon }
+    Bets { chosen: histories.controller.page === "roulette"; listing: histories.controller.roulette }
 }

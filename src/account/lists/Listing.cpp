@@ -23,10 +23,12 @@ Routine Listing::fetch()
     const int code = reply->integer("code");
     if (m_source.checksSession)
         services().internetCheck.checkInvalid(code);
-    if (code == ReplyCode::Ok || m_source.refusal == Refusal::IsReadAnyway)
+    if (code == ReplyCode::Ok || m_source.refusal == Refusal::IsReadAnyway) {
         m_rows.assign(m_source.rows(*reply));
-    else if (m_source.refusal == Refusal::ClearsRows)
-        m_rows.clear();
+        m_shown = true;
+    } else if (m_source.refusal == Refusal::HidesPage) {
+        m_shown = false;
+    }
 }
 
 } // namespace account

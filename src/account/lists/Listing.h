@@ -13,10 +13,11 @@ class Listing : public Controller
     SHOWN_LIST(account::TableRow, rows)
     SHOWN(bool, loading)
     SHOWN(bool, unreachable)
+    SHOWN(bool, shown) // only once the server has given a list, so that a refusal never reads as an empty one
 
 public:
-    // What a reply with a code other than 200 does to the rows on show.
-    enum class Refusal { KeepsRows, ClearsRows, IsReadAnyway };
+    // What a reply with a code other than 200 does to the list on show.
+    enum class Refusal { KeepsRows, HidesPage, IsReadAnyway };
 
     struct Source {
         Endpoint endpoint;

@@ -27,7 +27,7 @@ AccountPage {
     DepositPage { id: depositPage; visible: view.controller.page === "deposit"; deposit: view.controller.deposit }
     CryptoPage { visible: view.controller.page === "crypto"; crypto: view.controller.crypto }
     ListingTable {
-        visible: view.controller.page === "purchases"
+        chosen: view.controller.page === "purchases"
         listing: view.controller.purchases
         nothingText: "No purchases yet"
         headings: [

@@ -19,7 +19,7 @@ Item {
 
         RedeemPage { visible: view.controller.page === "redeem"; controller: view.controller }
         ListingTable {
-            visible: view.controller.page === "log"
+            chosen: view.controller.page === "log"
             listing: view.controller.log
             nothingText: "No withdrawals yet"
             headings: [{ title: "ID" }, { title: "Coins" }, { title: "Status", toned: true }, { title: "Date", weight: 2 }]
