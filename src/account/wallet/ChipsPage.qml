@@ -29,7 +29,7 @@ Page {
 
             width: tiles.tileWidth
             height: tiles.tileHeight
-            tint: [Theme.felt, Theme.blue, Theme.violet, Theme.orange][Math.min(index >> 1, 3)]
+            tint: [Theme.felt, Theme.blue, Theme.violet, Theme.orange][Math.min(Math.max(index, 0) >> 1, 3)] // a tile on its way out has -1
 
             Glow { anchors { fill: parent; bottomMargin: 90 } color: Theme.alpha(Theme.goldLight, 0.25) }
             Row {
