@@ -44,8 +44,9 @@ QJniObject intent(const QString &action)
     return QJniObject("android/content/Intent", "(Ljava/lang/String;)V", javaString(action).object());
 }
 
-// Through plain JNI, as QJniObject swallows the exception which says that no app takes the intent.
-bool startActivity(const QJniObject &intent)
+// Through plain JNI, as QJniObject swallows the exception which says that no app takes the intent. Its
+// text, which names its class, goes to `why`.
+bool startActivity(const QJniObject &intent, QString *why = nullptr)
 {
     QJniEnvironment jni;
     const QJniObject from = activity();
@@ -54,7 +55,14 @@ bool startActivity(const QJniObject &intent)
     if (!start || !intent.isValid())
         return false;
     jni->CallVoidMethod(from.object(), start, intent.object());
-    return !jni.checkAndClearExceptions(QJniEnvironment::OutputMode::Silent);
+    const jthrowable thrown = jni->ExceptionOccurred();
+    if (!thrown)
+        return true;
+    jni->ExceptionClear();
+    const QJniObject exception = QJniObject::fromLocalRef(thrown);
+    if (why)
+        *why = exception.callObjectMethod("toString", "()Ljava/lang/String;").toString();
+    return false;
 }
 
 QString nameOf(Device::Permission permission)
@@ -70,6 +78,17 @@ bool isGranted(const QString &permission)
 {
     return activity().callMethod<jint>("checkSelfPermission", "(Ljava/lang/String;)I",
                                        javaString(permission).object()) == permissionGranted;
+}
+
+// Android offers its reasons for asking again only while a refusal is not for good.
+Device::Consent consentTo(const QString &permission)
+{
+    if (isGranted(permission))
+        return Device::Consent::Granted;
+    return activity().callMethod<jboolean>("shouldShowRequestPermissionRationale", "(Ljava/lang/String;)Z",
+                                           javaString(permission).object())
+               ? Device::Consent::MayAskAgain
+               : Device::Consent::Refused;
 }
 
 void askFor(const QString &permission)
@@ -121,14 +140,15 @@ void AndroidDevice::share(const QString &text)
         javaString("Share via").object()));
 }
 
-bool AndroidDevice::handOver(const QUrl &url)
+bool AndroidDevice::handOver(const QUrl &url, QString *why)
 {
     const QJniObject address = QJniObject::callStaticObjectMethod(
         "android/net/Uri", "parse", "(Ljava/lang/String;)Landroid/net/Uri;",
         javaString(url.toString(QUrl::FullyEncoded)).object());
     return startActivity(
         intent("android.intent.action.VIEW")
-            .callObjectMethod("setData", "(Landroid/net/Uri;)Landroid/content/Intent;", address.object()));
+            .callObjectMethod("setData", "(Landroid/net/Uri;)Landroid/content/Intent;", address.object()),
+        why);
 }
 
 void AndroidDevice::setOrientation(Orientation orientation)
@@ -147,11 +167,11 @@ void AndroidDevice::keepAwake()
     });
 }
 
-Subscription AndroidDevice::requestPermission(Permission permission, std::function<void(bool)> done)
+Subscription AndroidDevice::requestPermission(Permission permission, std::function<void(Consent)> done)
 {
     const QString name = nameOf(permission);
     if (isGranted(name))
-        return later([done] { done(true); });
+        return later([done] { done(Consent::Granted); });
 
     // Android answers only to Java code. Its dialog pauses the app, so the answer stands once the app is
     // active again; that is at once if the player has refused for good.
@@ -161,7 +181,7 @@ Subscription AndroidDevice::requestPermission(Permission permission, std::functi
         timer->setInterval(100ms);
         if (timer->isActive() && QGuiApplication::applicationState() == Qt::ApplicationActive) {
             timer->stop();
-            done(isGranted(name));
+            done(consentTo(name));
         }
     };
     poll->callOnTimeout(poll.get(), check, Qt::QueuedConnection);

@@ -11,8 +11,8 @@ public:
     void share(const QString &text) override;
     void setOrientation(Orientation orientation) override;
     void keepAwake() override;
-    Subscription requestPermission(Permission permission, std::function<void(bool granted)> done) override;
+    Subscription requestPermission(Permission permission, std::function<void(Consent)> done) override;
 
 private:
-    bool handOver(const QUrl &url) override;
+    bool handOver(const QUrl &url, QString *why) override;
 };

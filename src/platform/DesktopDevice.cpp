@@ -28,12 +28,12 @@ void DesktopDevice::setOrientation(Orientation orientation)
         turnWindow();
 }
 
-Subscription DesktopDevice::requestPermission(Permission, std::function<void(bool)> done)
+Subscription DesktopDevice::requestPermission(Permission, std::function<void(Consent)> done)
 {
-    return later([done] { done(true); });
+    return later([done] { done(Consent::Granted); });
 }
 
-bool DesktopDevice::handOver(const QUrl &url)
+bool DesktopDevice::handOver(const QUrl &url, QString *)
 {
     return QDesktopServices::openUrl(url);
 }

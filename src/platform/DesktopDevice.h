@@ -13,10 +13,10 @@ public:
     void share(const QString &text) override;
     void setOrientation(Orientation orientation) override;
     void keepAwake() override {}
-    Subscription requestPermission(Permission permission, std::function<void(bool granted)> done) override;
+    Subscription requestPermission(Permission permission, std::function<void(Consent)> done) override;
 
 private:
-    bool handOver(const QUrl &url) override;
+    bool handOver(const QUrl &url, QString *why) override;
     void turnWindow();
 
     Orientation m_orientation = Orientation::Landscape;

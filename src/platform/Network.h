@@ -19,6 +19,14 @@ struct HttpRequest {
 // Why a transfer brought nothing to read: no answer, an HTTP error status, or a body that makes no sense.
 enum class TransferError { None, Connection, Protocol, DataProcessing };
 
+// The kind of failure, for the debug log.
+inline QString describe(TransferError error)
+{
+    if (error == TransferError::Connection)
+        return "Connection error";
+    return error == TransferError::Protocol ? "Protocol error" : "Data processing error";
+}
+
 struct HttpResponse {
     TransferError error = TransferError::None;
     QByteArray body;

@@ -88,11 +88,15 @@ void QtDevice::follow(Qt::ApplicationState state)
         emit pausedOrResumed();
 }
 
-bool QtDevice::openLink(const QUrl &url)
+bool QtDevice::openLink(const QUrl &url, QString *why)
 {
     // Addresses come from servers: none may open or run something on this device's own storage.
     static const QStringList local{"", "file", "content", "qrc"};
-    return url.isValid() && !local.contains(url.scheme()) && handOver(url);
+    if (url.isValid() && !local.contains(url.scheme()))
+        return handOver(url, why);
+    if (why)
+        *why = "Not an address that may be opened";
+    return false;
 }
 
 void QtDevice::quit()

@@ -14,14 +14,14 @@ public:
     // The app's window: a QQuickView, or a window made in QML.
     virtual void attach(QWindow *window) { m_window = window; }
 
-    bool openLink(const QUrl &url) final;
+    bool openLink(const QUrl &url, QString *why = nullptr) final;
     void quit() override;
     Subscription pickFromGallery(std::function<void(QString path)> done) override;
     Subscription watchCamera(std::function<void(QImage frame)> frame) override;
 
 protected:
     QWindow *window() const { return m_window; }
-    virtual bool handOver(const QUrl &url) = 0;
+    virtual bool handOver(const QUrl &url, QString *why) = 0;
 
     // Calls back from the event loop, unless the subscription is dropped first.
     static Subscription later(std::function<void()> call);

@@ -1,5 +1,6 @@
 #include "Support.h"
 #include "account/lists/Histories.h"
+#include "support/LogLines.h"
 
 using namespace account;
 
@@ -144,6 +145,13 @@ TEST(Referrals, AskWithTheLowerCaseHeader)
     EXPECT_EQ(lines(rig.controller<LevelWiseReferHistpry>().levels()->rowsRows()),
               QStringList{"1|75|Friends|3/"});
     EXPECT_EQ(rig.network.posts("api/User/reffer_level").at(0).headers.keys(), QByteArrayList{"token"});
+
+    rig.ui();
+    const LogLines log;
+    rig.network.fail("api/User/reffer_level", TransferError::Protocol);
+    rig.network.fail("api/User/getStatement");
+    rig.play("tap leave\ntap menu.referrals\nwait 0.2\ntap leave\ntap menu.statement\nwait 0.2");
+    EXPECT_EQ(log.lines().filter("Error"), QStringList{"Error: Protocol error"});
 }
 
 } // namespace

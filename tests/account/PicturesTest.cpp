@@ -4,6 +4,7 @@
 #include "account/wallet/WithDrawalLogs.h"
 #include "app/ProfileDetails.h"
 #include "platform/Files.h"
+#include "support/LogLines.h"
 
 using namespace account;
 
@@ -93,6 +94,22 @@ TEST(Gallery, UploadsNothingButAPicture)
     EXPECT_EQ(rig.sent("api/user/update_profile"), "nothing");
 }
 
+TEST(Gallery, WritesARefusedPermissionToTheDebugLog)
+{
+    AccountRig rig;
+    rig.ui();
+    const LogLines log;
+    auto &panel = rig.openPanel<MainPanelAPI>("Profile");
+    for (const Device::Consent consent :
+         {Device::Consent::MayAskAgain, Device::Consent::Refused, Device::Consent::Granted}) {
+        rig.device.consent = consent;
+        panel.gallery()->openGallery();
+        rig.settle();
+    }
+    EXPECT_EQ(log.lines().filter("Permission"),
+              (QStringList{"Permission should be asked", "Permission denied"}));
+}
+
 TEST(Pictures, ThePanelsTakeTheOwnPictureThroughTheGate)
 {
     AccountRig rig;
@@ -116,10 +133,10 @@ TEST(Pictures, ThePanelsTakeTheOwnPictureThroughTheGate)
 TEST(Camera, StaysIdleWithoutPermissionOrCameraAndThenTakesAPhoto)
 {
     AccountRig rig;
-    rig.device.grantsPermissions = false;
+    rig.device.consent = Device::Consent::Refused;
     rig.show("Profile");
     rig.play("tap profile.picture\ntap picture.camera\nexpect Camera permission denied.");
-    rig.device.grantsPermissions = true;
+    rig.device.consent = Device::Consent::Granted;
     rig.play("tap picture.camera\nexpect No camera found on the device.\nexpect Stop Photo");
 
     const QByteArray png = rig.putInGallery();

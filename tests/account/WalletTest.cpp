@@ -1,6 +1,9 @@
 #include "Support.h"
 #include "account/wallet/Shop.h"
 #include "account/wallet/WithDrawalLogs.h"
+#include "support/LogLines.h"
+
+#include <QRegularExpression>
 
 using namespace account;
 
@@ -113,6 +116,53 @@ TEST(Wallet, ADoubleTapSendsOneRequest)
                              "api/Plan/addcash", "api/Redeem/Withdraw"})
         EXPECT_EQ(rig.network.posts(path).size(), 1) << path;
     EXPECT_EQ(rig.sent("api/plan/Place_Order_upi"), "nothing");
+}
+
+TEST(Wallet, WritesWhatFailsToTheDebugLog)
+{
+    AccountRig rig;
+    rig.ui();
+    const LogLines log;
+    for (const char *path : {"data/qr/code.png", "data/Redeem/bank.png"})
+        rig.network.fail(path);
+    rig.network.fail("api/User/withdrawal_log", TransferError::Protocol);
+    rig.network.fail("api/Plan/Place_Order_NowPayment");
+    rig.device.linkFailure = "java.lang.SecurityException: Permission Denial";
+    rig.play(R"(tap menu.deposit
+                expect The QR code could not be loaded
+                tap shop.chips
+                tap chips.2
+                tap shop.crypto
+                type crypto.coins 1000
+                tap crypto.submit
+                tap leave
+                tap menu.withdraw
+                expect Bank or UPI
+                tap withdraw.log
+                wait 0.2
+                tap leave
+                tap menu.addcash
+                tap shop.plans
+                tap plans.1)");
+    rig.device.linkFailure = "android.content.ActivityNotFoundException: No Activity found";
+    rig.play("tap plans.pay\nwait 0.2");
+    rig.network.fail("api/Plan/Place_Order_Upi_Gateway", TransferError::Protocol);
+    rig.play("tap shop.chips\ntap chips.2\nwait 0.2");
+
+    const QString token = rig.session().token;
+    const QStringList lines =
+        log.lines().filter(QRegularExpression("^(Error|Failed|No application|Protocol error)"));
+    // Every tile asks for its own picture, and the practice server gives them all the same one.
+    const QStringList tiles(8, "Error: no picture at /data/Redeem/bank.png");
+    EXPECT_EQ(lines, QStringList({"Error downloading image: no picture at /data/qr/code.png",
+                                  "Failed to launch intent: java.lang.SecurityException: Permission Denial",
+                                  "Error: Connection error"}) +
+                         tiles +
+                         QStringList({"Error: Protocol error",
+                                      "No application can handle this intent. URL: "
+                                      "upi://pay?pa=practice@invalid&am=250&tr=2",
+                                      "Protocol error"}));
+    EXPECT_FALSE(log.lines().join('\n').contains(token));
 }
 
 TEST(Plans, AreAskedForThreeTimesAtMost)

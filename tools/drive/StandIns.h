@@ -16,15 +16,17 @@ public:
     void keepAwake() override { awake = true; }
     void quit() override { quitted = true; }
 
-    bool openLink(const QUrl &url) override
+    bool openLink(const QUrl &url, QString *why) override
     {
         links.append(url);
-        return true;
+        if (why)
+            *why = linkFailure;
+        return linkFailure.isEmpty();
     }
 
-    Subscription requestPermission(Permission, std::function<void(bool)> done) override
+    Subscription requestPermission(Permission, std::function<void(Consent)> done) override
     {
-        return m_clock.after(0s, [this, done] { done(grantsPermissions); });
+        return m_clock.after(0s, [this, done] { done(consent); });
     }
 
     Subscription pickFromGallery(std::function<void(QString)> done) override
@@ -37,7 +39,8 @@ public:
         return m_clock.after(0s, [this, frame] { frame(cameraFrame); });
     }
 
-    bool grantsPermissions = true;
+    Consent consent = Consent::Granted;
+    QString linkFailure; // why links fail to open, if they do
     QString galleryFile;
     QImage cameraFrame;
 

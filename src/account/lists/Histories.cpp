@@ -38,9 +38,11 @@ StatementController::StatementController(const Services &services)
 
 LevelWiseReferHistpry::LevelWiseReferHistpry(const Services &services)
     : AccountScreen(services),
-      m_levels(this, {{"api/User/reffer_level", Endpoint::Server::Api, Endpoint::Key::AccessLowerCase},
-                      referralRows,
-                      IsReadAnyway})
+      m_levels(this,
+               {.endpoint = {"api/User/reffer_level", Endpoint::Server::Api, Endpoint::Key::AccessLowerCase},
+                .rows = referralRows,
+                .refusal = IsReadAnyway,
+                .logsFailure = true})
 {
     showPage("levels");
 }

@@ -1,6 +1,7 @@
 #include "account/lists/Listing.h"
 
 #include "app/InternetCheck.h"
+#include "platform/Log.h"
 
 namespace account {
 
@@ -17,8 +18,11 @@ Routine Listing::fetch()
         m_source.endpoint, m_source.sendsToken ? identity() : Fields{{"user_id", session().id}});
     m_loading = false;
     m_unreachable = !reply;
-    if (!reply)
+    if (!reply) {
+        if (m_source.logsFailure)
+            Log::check("Error: " + describe(reply.error));
         co_return;
+    }
 
     const int code = reply->integer("code");
     if (m_source.checksSession)

@@ -25,6 +25,7 @@ public:
         Refusal refusal = Refusal::KeepsRows;
         bool checksSession = false;
         bool sendsToken = true;
+        bool logsFailure = false;
     };
 
     Listing(Controller *owner, Source source) : Controller(owner), m_source(std::move(source)) {}

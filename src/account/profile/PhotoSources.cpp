@@ -43,8 +43,8 @@ void ImageCaptureAndUpload::startCamera()
 {
     m_label = "Stop Photo";
     m_problem = QString();
-    m_camera = device().requestPermission(Device::Permission::Camera, [this](bool granted) {
-        if (granted)
+    m_camera = device().requestPermission(Device::Permission::Camera, [this](Device::Consent consent) {
+        if (consent == Device::Consent::Granted)
             m_camera = device().watchCamera([this](const QImage &frame) { showFrame(frame); });
         else
             fail("Camera permission denied.");

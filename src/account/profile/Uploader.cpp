@@ -11,10 +11,13 @@ namespace account {
 Task<QString> Uploader::chooseFile()
 {
     // Newer phones open their picker without the permission, so the pick does not wait for it.
-    m_storagePermission = device().requestPermission(Device::Permission::Storage, [](bool granted) {
-        if (!granted)
-            Log::check("Permission denied");
-    });
+    m_storagePermission =
+        device().requestPermission(Device::Permission::Storage, [](Device::Consent consent) {
+            if (consent == Device::Consent::MayAskAgain)
+                Log::check("Permission should be asked");
+            else if (consent == Device::Consent::Refused)
+                Log::check("Permission denied");
+        });
     co_return co_await Pending<QString>([this](auto deliver) { return device().pickFromGallery(deliver); });
 }
 

@@ -24,9 +24,11 @@ Routine AddCashManager::getQr()
 {
     m_loading = true;
     if (const auto reply = co_await post<Json>("api/Plan/get_qr", identity())) {
-        if (const QImage code = co_await services().pictures.download(QUrl(reply->text("qr_image")));
-            !code.isNull())
+        const QUrl address(reply->text("qr_image"));
+        if (const QImage code = co_await services().pictures.download(address); !code.isNull())
             m_qrCodeImage = code;
+        else
+            Log::check("Error downloading image: no picture at " + address.path());
     }
     m_loading = false;
 }
@@ -66,7 +68,7 @@ Routine QRCodeScanner::placeOrderRequest(QString coins)
         co_await post<Json>("api/Plan/Place_Order_NowPayment", identity() + Fields{{"coin", coins}});
     m_ordering = false;
     if (!order)
-        co_return;
+        co_return Log::check("Error: " + describe(order.error));
     if (carriesRefusal(*order))
         co_return toast(order->text("message"));
 

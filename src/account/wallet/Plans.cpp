@@ -92,7 +92,7 @@ Routine AddChips::upiGateway(QString planId)
                                                    identity() + Fields{{"plan_id", planId}, {"amount", "2"}});
     m_ordering = false;
     if (!order)
-        co_return;
+        co_return Log::check(describe(order.error));
     if (order->refused)
         co_return toast(order->message);
 
@@ -125,8 +125,13 @@ Routine AddChips::fetchStatus()
 
 void AddChips::openUrlInBrowser(const QString &link)
 {
-    if (link.isEmpty() || !device().openLink(QUrl(link)))
+    QString why;
+    if (!link.isEmpty() && device().openLink(QUrl(link), &why))
+        return;
+    if (why.isEmpty() || why.contains("ActivityNotFoundException"))
         Log::check("No application can handle this intent. URL: " + link);
+    else
+        Log::check("Failed to launch intent: " + why);
 }
 
 void PlanAPI::onPlan()

@@ -1,6 +1,8 @@
 #include "account/wallet/WithDrawalLogs.h"
 
 #include "app/ProfileDetails.h"
+#include "platform/Log.h"
+#include "platform/Pictures.h"
 
 namespace account {
 
@@ -69,7 +71,23 @@ Routine WithDrawalLogs::fetchOptions()
                             option.text("amount"), configuration().dataRedeem(option.text("img"))});
         }
     }
+    watchTilePictures(options);
     m_options.assign(options);
+}
+
+// Asked for before the tiles ask, so that each picture comes down once for both.
+void WithDrawalLogs::watchTilePictures(const QList<Redeem> &options)
+{
+    m_tilePictures.clear();
+    for (const Redeem &option : options) {
+        if (option.picture.isEmpty())
+            continue;
+        m_tilePictures.push_back(
+            services().pictures.fetch(option.picture, [path = option.picture.path()](const QImage &image) {
+                if (image.isNull())
+                    Log::check("Error: no picture at " + path);
+            }));
+    }
 }
 
 Routine WithDrawalLogs::withdraw(QString redeemId)

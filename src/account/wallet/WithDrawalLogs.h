@@ -46,11 +46,16 @@ private:
     void showWallets();
     void tell(const QString &message);
     Routine fetchOptions();
+    void watchTilePictures(const QList<Redeem> &options);
     Routine withdraw(QString redeemId);
 
     Listing m_log{this,
-                  {.endpoint = "api/User/withdrawal_log", .rows = withdrawalLogRows, .checksSession = true}};
+                  {.endpoint = "api/User/withdrawal_log",
+                   .rows = withdrawalLogRows,
+                   .checksSession = true,
+                   .logsFailure = true}};
     Routine m_fetching;
+    std::vector<Subscription> m_tilePictures; // only to note those that fail; the tiles show them
 };
 
 } // namespace account

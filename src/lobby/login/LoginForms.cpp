@@ -48,13 +48,6 @@ QString signUpProblem(const QString &name, const QString &mobile, const QString 
     return {};
 }
 
-QString describe(TransferError error)
-{
-    if (error == TransferError::Connection)
-        return "Connection error";
-    return error == TransferError::Protocol ? "Protocol error" : "Data processing error";
-}
-
 } // namespace
 
 void LoginForms::logIn(const QString &mobile, const QString &password)
