@@ -60,9 +60,15 @@ void PokerGameSocketManager::redraw(const Json &status)
         return waitForPlayers();
     if (m_phase == Phase::CountingDown)
         return;
+    // A slow poll's report of an end already shown belongs to a hand that is gone.
+    if (m_endedHands.isRepeat(m_gameData.activeGameId, m_gameData.gameStatus))
+        return;
     showHand();
     showTurn();
-    if (m_gameData.gameStatus == table::GameStatus::Ended && m_phase != Phase::Ending)
+    if (m_phase == Phase::Ending)
+        return;
+    m_endedHands.note(m_gameData.activeGameId, m_gameData.gameStatus);
+    if (m_gameData.gameStatus == table::GameStatus::Ended)
         endHand();
 }
 

@@ -48,6 +48,7 @@ private:
 
     Phase m_phase = Phase::Waiting;
     PokerGameData m_gameData;
+    table::EndedHands m_endedHands;
     Evaluation m_evaluation;
 };
 

@@ -51,7 +51,8 @@ PokerGameData PokerGameData::read(const Json &json)
 {
     auto seated = json.list<table::TableUser>("table_users");
     seated.removeIf([](const table::TableUser &row) { return row.isEmpty(); });
-    return {.tableUsers = seated,
+    return {.activeGameId = json.text("active_game_id"),
+            .tableUsers = seated,
             .gameUsers = json.list<PokerGameDataGameUser>("game_users"),
             .chaal = json.text("chaal"),
             .middleCards = middleCardsOf(json),

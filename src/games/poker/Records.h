@@ -15,6 +15,7 @@ struct PokerGameDataGameUser {
 };
 
 struct PokerGameData {
+    QString activeGameId;
     QList<table::TableUser> tableUsers; // the occupied seats only
     QList<PokerGameDataGameUser> gameUsers;
     QString chaal;

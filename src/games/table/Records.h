@@ -2,6 +2,8 @@
 
 #include "platform/Json.h"
 
+#include <QSet>
+
 // The records that every seat table reads.
 namespace table {
 
@@ -35,6 +37,23 @@ struct SocketResponse {
     int code = 0;
     QString message;
     QString tableId; // empty without a seat row
+};
+
+// Tells the first report of a hand's end from the later ones, which slow polls bring in any order.
+class EndedHands
+{
+public:
+    // Whether a status reply about `gameId` reports an end that has been shown already.
+    bool isRepeat(const QString &gameId, int gameStatus) const;
+    // Takes note of a reply that is no repeat.
+    void note(const QString &gameId, int gameStatus);
+
+private:
+    static bool namesNoGame(const QString &gameId) { return gameId.isEmpty() || gameId == "0"; }
+
+    QSet<QString> m_ended;
+    // An end that names no game is taken for the end of the hand last seen running.
+    bool m_playedSinceEnd = true;
 };
 
 bool isSeated(const QList<TableUser> &rows, const QString &userId);

@@ -19,8 +19,10 @@ void TeenPattiSocketManager::redraw(const TPGameResponseData &status)
         if (table::Place *place = m_seats.at(m_seats.indexOf(user.userId)))
             place->showWallet(formatNumber(user.wallet));
     }
-    if (isOver(status))
+    // While an end is on show, and for a later report of an end already shown, only the seats change.
+    if (m_phase == Phase::Ending || m_endedHands.isRepeat(status.activeGameId, status.gameStatus))
         return;
+    m_endedHands.note(status.activeGameId, status.gameStatus);
 
     m_hand.status = status;
     m_pot = status.gameAmount;
@@ -36,24 +38,12 @@ void TeenPattiSocketManager::redraw(const TPGameResponseData &status)
     if (status.lastMove.isChaal && !isOwn(status.lastMove.userId))
         chaalAnim(m_seats.indexOf(status.lastMove.userId));
 
-    if (status.gameStatus == table::GameStatus::Running)
-        m_endedGameId.reset();
     if (status.gameStatus == table::GameStatus::Ended) {
         m_cycle.stop();
         m_cycle = endHand(status);
     } else {
         m_seats.setChaal(status.chaal);
     }
-}
-
-// True while an end is on show, and for a later report of that same end.
-bool TeenPattiSocketManager::isOver(const TPGameResponseData &status) const
-{
-    if (m_phase == Phase::Ending)
-        return true;
-    const bool namesNoGame = status.activeGameId.isEmpty() || status.activeGameId == "0";
-    return status.gameStatus == table::GameStatus::Ended && m_endedGameId &&
-           (namesNoGame || status.activeGameId == *m_endedGameId);
 }
 
 void TeenPattiSocketManager::showTableTexts(const TPGameResponseData &status)

@@ -68,7 +68,6 @@ void TeenPattiSocketManager::startGame()
 Routine TeenPattiSocketManager::endHand(TPGameResponseData ended)
 {
     m_phase = Phase::Ending;
-    m_endedGameId = ended.activeGameId;
     m_seats.setChaal({});
     m_waiting = false;
     m_counting = false;

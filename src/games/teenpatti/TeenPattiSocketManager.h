@@ -64,7 +64,6 @@ private:
 
     // Redraw.cpp
     void redraw(const TPGameResponseData &status) override;
-    bool isOver(const TPGameResponseData &status) const;
     void showTableTexts(const TPGameResponseData &status);
     void showButtons(const TPGameResponseData &status);
     void promptForSideShow(const TPGameResponseData &status);
@@ -77,7 +76,7 @@ private:
     Phase m_phase = Phase::CountingDown;
     Routine m_cycle;
     Hand m_hand;
-    std::optional<QString> m_endedGameId; // until another hand runs
+    table::EndedHands m_endedHands;
     bool m_sideShowPrompted = false;
     QString m_revealedSideShowId;
 };

@@ -187,9 +187,38 @@ TEST_F(Poker, ShowsAnEndOnceAndRestartsEvenIfTheWinnerHasGone)
     EXPECT_EQ(sent("start-game").size(), 2);
     EXPECT_EQ(rig.audio.timesHeard[Clip::RoundLost], 1);
 
-    report(R"("winner_user_id":"Z")");
+    report(R"("active_game_id":513,"winner_user_id":"Z")");
     rig.wait(9s);
     EXPECT_EQ(sent("start-game").size(), 3);
+}
+
+TEST_F(Poker, ALateReportOfAnEndAlreadyShownLeavesTheNextHandAlone)
+{
+    report(R"("active_game_id":512)");
+    startHand();
+    report(
+        R"("game_status":2,"winner_user_id":"A","game_users":[{"user_id":"A","card1":"RSA","card2":"BPA"}])");
+    const QByteArray endOfTheHand = toJsonText(status);
+    rig.waitUntil([&] { return sent("start-game").size() == 2; });
+    push("start-game", "{}");
+    report(R"("active_game_id":513,"game_status":1,"winner_user_id":"",
+        "game_users":[{"user_id":"A","total_amount":"10"},{"user_id":"1042","total_amount":"10"}])");
+    rig.wait(3s);
+    ASSERT_TRUE(table().canCall());
+
+    // Polls of hand 512, one of them slow enough to answer after a reply about hand 513.
+    rig.network.answer(statusPath, endOfTheHand, 2s);
+    push("trigger", "call_status");
+    report("");
+    rig.wait(3s);
+    rig.network.answer(statusPath, endOfTheHand);
+    push("trigger", "call_status");
+    EXPECT_EQ(table().winnerSeat(), -1);
+    EXPECT_EQ(cardsAt(1), "# #");
+    EXPECT_TRUE(table().canCall());
+    rig.play("reject Winner\nwait 10");
+    EXPECT_EQ(sent("start-game").size(), 2);
+    EXPECT_EQ(rig.audio.timesHeard[Clip::RoundLost], 1);
 }
 
 TEST_F(Poker, LeavesOnlyWhenTheServerAgrees)

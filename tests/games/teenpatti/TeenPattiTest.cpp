@@ -212,10 +212,40 @@ TEST_F(TeenPatti, ShowsAnEndOnceAndStartsTheNextHandTenAndAHalfSecondsLater)
     EXPECT_EQ(heard(Clip::RoundLost), 1);
     EXPECT_EQ(heard(Clip::Coin), 8);
 
-    report(running);
+    report(QByteArray(running).replace(R"("512")", R"("513")"));
     report(R"("active_game_id":"0","game_status":2,"winner_user_id":"1042")");
     rig.wait(1s);
     EXPECT_EQ(heard(Clip::RoundWin), 1);
+}
+
+TEST_F(TeenPatti, ShowsEachEndOnceHoweverLateItsReportsCome)
+{
+    startHand();
+    const Seconds endedAt = rig.clock.now();
+    report(ended);
+    const QByteArray endOfTheHand = toJsonText(status);
+    rig.wait(6s);
+    // Slow polls of hand 512, answered while the next one counts down: one from before its end, then its end.
+    report(R"("game_status":1,"winner_user_id":"")");
+    report(ended);
+    rig.waitUntil([&] { return sent("start-game").size() == 2; });
+    EXPECT_NEAR((rig.clock.now() - endedAt).count(), 10.5, 0.15);
+
+    report(R"("active_game_id":"513","game_status":1,"winner_user_id":"","chaal":"1042","game_users":[
+        {"user_id":"A","packed":"0","seen":"0"},{"user_id":"B","packed":"0","seen":"0"},
+        {"user_id":"1042","packed":"0","seen":"0"}])");
+    EXPECT_TRUE(table().ownTurn());
+    // A poll of hand 512's end that answers after one of hand 513.
+    rig.network.answer(statusPath, endOfTheHand, 2s);
+    push("trigger", "call_status");
+    report("");
+    rig.wait(3s);
+    EXPECT_EQ(table().winnerSeat(), -1);
+    EXPECT_EQ(cardsAt(2), "# # #");
+    EXPECT_TRUE(table().ownTurn());
+    rig.play("reject Winner\nwait 15");
+    EXPECT_EQ(sent("start-game").size(), 2);
+    EXPECT_EQ(heard(Clip::RoundLost), 1);
 }
 
 TEST_F(TeenPatti, RestartsSilentlyAfterAnEndWithoutAWinner)
