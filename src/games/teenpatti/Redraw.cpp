@@ -64,17 +64,14 @@ void TeenPattiSocketManager::showButtons(const TPGameResponseData &status)
     m_offersSideShow = status.allowsSideShow();
 }
 
+// Once until the server's "slide-show" re-arms it. Only an answer takes it away.
 void TeenPattiSocketManager::promptForSideShow(const TPGameResponseData &status)
 {
-    const SlideShowItem request = status.slideShow.value(0);
-    if (!isOwn(request.prevId)) {
-        // A request that has lapsed can no longer be answered, and leaves the way open for the next.
-        m_sideShowPrompted = m_sideShowPrompted && !sideShowAsked();
-        m_sideShowAsked = false;
-    } else if (!std::exchange(m_sideShowPrompted, true)) {
-        m_sideShowAsker = request.name;
-        m_sideShowAsked = true;
-    }
+    if (status.slideShow.isEmpty() || !isOwn(status.slideShow.first().prevId) || m_sideShowPrompted)
+        return;
+    m_sideShowPrompted = true;
+    m_sideShowAsker = status.slideShow.first().name;
+    m_sideShowAsked = true;
 }
 
 void TeenPattiSocketManager::revealSideShow(const TPGameResponseData &status)

@@ -166,14 +166,22 @@ TEST_F(TeenPatti, PromptsOnceForASideShowAndRevealsItOnlyToItsPlayers)
     report("");
     EXPECT_FALSE(table().sideShowAsked());
 
+    report(R"("slide_show":[{"id":"8","prev_id":"1042"}])");
+    EXPECT_FALSE(table().sideShowAsked()); // until the server re-arms the prompt
+
     push("slide-show", "{}");
     report(R"("slide_show":[{"id":"8","prev_id":"1042"}])");
     EXPECT_TRUE(table().sideShowAsked());
-    report(R"("slide_show":[])");
-    EXPECT_FALSE(table().sideShowAsked());
+    for (const QByteArray lapsed : {R"("slide_show":[])", R"("slide_show":[{"id":"8","prev_id":"A"}])"})
+        report(lapsed);
+    rig.play("expect asks for a side show\nshot teenpatti-sideshow-unanswered");
 
     report(R"("slide_show":[{"id":"9","prev_id":"1042"}])");
     table().answerSideShow(true);
+    rig.play("reject asks for a side show");
+    report(R"("slide_show":[])");
+    report(R"("slide_show":[{"id":"10","prev_id":"1042"}])");
+    EXPECT_FALSE(table().sideShowAsked());
     report(QByteArray(hands).replace("WHO", "1042"));
     rig.wait(1s);
     EXPECT_EQ(cardsAt(0), "BP2 BP3 BL8");
