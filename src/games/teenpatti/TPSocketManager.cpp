@@ -16,8 +16,8 @@ TPSocketManager::TPSocketManager(const Services &services)
     });
     connect(&m_link, &table::TableLink::polled, this,
             [this](const Json &status) { redraw(TPGameResponseData::read(status)); });
-    connect(&m_link, &table::TableLink::timerTicked, this,
-            [this](int seconds) { m_socketTimerText = "socket timer: " + QString::number(seconds); });
+    connect(&m_link, &table::TableLink::timerHeard, this,
+            [this](const QString &text) { m_socketTimerText = "socket timer: " + text; });
     m_link.socket().on("leave-table", [](const QString &) {});
     m_link.open({{"boot_value", services.handOffs.teenPatti.bootValue}});
 }

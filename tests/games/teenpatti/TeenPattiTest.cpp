@@ -100,6 +100,24 @@ TEST_F(TeenPatti, DrawsAStatus)
     EXPECT_FALSE(table().blind() || table().canSee() || table().offersSideShow());
 }
 
+TEST_F(TeenPatti, WritesTheTimerAsItCameAndCountsOnlyWholeSeconds)
+{
+    startHand();
+    const QList<std::tuple<QJsonValue, QString, int>> cases{
+        {"12", "socket timer: 12", 12},
+        {"12.5", "socket timer: 12.5", 12},
+        {7, "socket timer: 7", 7},
+        {"soon", "socket timer: soon", 7},
+    };
+    for (const auto &[payload, text, seconds] : cases) {
+        push("timer", payload);
+        EXPECT_EQ(table().socketTimerText(), text);
+        EXPECT_EQ(table().seats()->at(1)->timer()->seconds(), seconds) << text.toStdString();
+    }
+    push("timer", "12.5");
+    rig.play("expect socket timer: 12.5\nshot teenpatti-timer-as-it-came");
+}
+
 TEST_F(TeenPatti, SendsEachMoveAndEndsTheTurnOnlyForAStake)
 {
     startHand();
