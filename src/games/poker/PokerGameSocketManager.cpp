@@ -153,7 +153,6 @@ Routine PokerGameSocketManager::endHand()
 
     clearHand();
     m_pot = QString();
-    m_typeText = QString();
     m_evaluation = {};
     m_phase = Phase::Waiting;
     waitForPlayers();

@@ -1,13 +1,42 @@
 #include "games/teenpatti/Flights.h"
 
+#include <cmath>
+
 namespace teenpatti {
+
+namespace {
+
+constexpr int growFrames = 10;
+
+// A tag that heads for the pot covers, each frame, half the share of its second that has passed of the way
+// still left: most of the gap closes in the first half. This is that path at 60 frames a second.
+qreal approach(qreal progress)
+{
+    constexpr double framesPerSecond = 60;
+    const double share = progress / 2;
+    return 1 - std::exp(-2 * framesPerSecond * ((1 - share) * std::log1p(-share) + share));
+}
+
+} // namespace
 
 Routine Flights::stake(int seat)
 {
     const int chip = add({.kind = "chip", .seat = seat, .size = 0});
-    after(800ms, [=, this] { remove(chip); });
-    co_await move(chip, 167ms, &Flight::size, 1);
-    co_await wait(150ms);
+    Routine flight = growAndFly(chip);
+    co_await wait(1s); // in the air or not
+    flight.stop();
+    remove(chip);
+}
+
+Routine Flights::growAndFly(int chip)
+{
+    // A step a frame, whatever the frame rate.
+    for (int frame = 1; frame < growFrames; ++frame) {
+        co_await nextFrame();
+        m_flights.update(rowOf(chip), [&](Flight &flight) { flight.size = frame / (growFrames - 1.0); });
+    }
+    co_await nextFrame();
+    co_await wait(500ms);
     co_await move(chip, 400ms, &Flight::travel, 1);
 }
 
@@ -16,14 +45,16 @@ Routine Flights::announce(int seat, QString text)
     const int tag = add({.kind = "tag", .seat = seat, .text = text});
     co_await wait(1500ms);
     move(tag, 1s, &Flight::size, 0.5);
-    co_await move(tag, 1s, &Flight::travel, 1, QEasingCurve::InOutQuad);
+    QEasingCurve path;
+    path.setCustomType(approach);
+    co_await move(tag, 1s, &Flight::travel, 1, path);
     remove(tag);
 }
 
 Routine Flights::throwIn(int seat)
 {
     for (int card = 0; card < 3; ++card) {
-        co_await wait(150ms);
+        co_await wait(500ms);
         throwCard(seat);
     }
 }

@@ -34,9 +34,9 @@ class Flights : public Controller
 public:
     using Controller::Controller;
 
-    // A chip grows out of the seat and flies to the pot.
+    // A chip grows out of the seat and flies to the pot. It is gone a second after it came, landed or not.
     Routine stake(int seat);
-    // The name of a move stands by the seat, then shrinks away towards the pot.
+    // The name of a move stands by the seat, then shrinks to half its size on its way to the pot.
     Routine announce(int seat, QString text);
     // A packed hand's backs are thrown in, one after another.
     Routine throwIn(int seat);
@@ -44,6 +44,7 @@ public:
     Routine payOut(int seat);
 
 private:
+    Routine growAndFly(int chip);
     Routine throwCard(int seat);
     int add(Flight flight);
     Routine move(int id, Seconds duration, double Flight::*member, double to,

@@ -15,10 +15,6 @@ void TeenPattiSocketManager::redraw(const TPGameResponseData &status)
         return;
     showTableTexts(status);
     m_link.setGameId(status.activeGameId);
-    for (const table::TableUser &user : status.allUsers) {
-        if (table::Place *place = m_seats.at(m_seats.indexOf(user.userId)))
-            place->showWallet(formatNumber(user.wallet));
-    }
     // While an end is on show, and for a later report of an end already shown, only the seats change.
     if (m_phase == Phase::Ending || m_endedHands.isRepeat(status.activeGameId, status.gameStatus))
         return;
@@ -37,6 +33,10 @@ void TeenPattiSocketManager::redraw(const TPGameResponseData &status)
     showStandings(status);
     if (status.lastMove.isChaal && !isOwn(status.lastMove.userId))
         chaalAnim(m_seats.indexOf(status.lastMove.userId));
+    for (const table::TableUser &user : status.allUsers) {
+        if (table::Place *place = m_seats.at(m_seats.indexOf(user.userId)))
+            place->showWallet(formatNumber(user.wallet));
+    }
 
     if (status.gameStatus == table::GameStatus::Ended) {
         m_cycle.stop();

@@ -183,6 +183,8 @@ TEST_F(Poker, ShowsAnEndOnceAndRestartsEvenIfTheWinnerHasGone)
     rig.wait(1s);
     EXPECT_EQ(table().winnerSeat(), -1);
     EXPECT_EQ(cardsAt(0) + table().pot() + table().standingsRows()[0].bet, "");
+    EXPECT_EQ(table().typeText(), "PAIR"); // until the next hand is ranked
+    rig.play("expect PAIR\nshot poker-restart-keeps-the-rank");
     rig.wait(7s);
     EXPECT_EQ(sent("start-game").size(), 2);
     EXPECT_EQ(rig.audio.timesHeard[Clip::RoundLost], 1);

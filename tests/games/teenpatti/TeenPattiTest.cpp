@@ -274,6 +274,17 @@ TEST_F(TeenPatti, ShowsEachEndOnceHoweverLateItsReportsCome)
     EXPECT_EQ(heard(Clip::RoundLost), 1);
 }
 
+TEST_F(TeenPatti, KeepsTheSeatWalletsOfTheEndWhileTheWinnerShows)
+{
+    startHand();
+    report(ended + R"(,"all_users":[{"user_id":"B","wallet":"12345"}])");
+    EXPECT_EQ(table().seats()->at(2)->wallet(), "12.3k");
+    rig.wait(1s);
+    report(R"("all_users":[{"user_id":"B","wallet":"54321"}])");
+    EXPECT_EQ(table().seats()->at(2)->wallet(), "2.5k"); // as its seat row has it
+    rig.play("expect Winner\nreject 54.3k");
+}
+
 TEST_F(TeenPatti, RestartsSilentlyAfterAnEndWithoutAWinner)
 {
     startHand();
@@ -285,6 +296,51 @@ TEST_F(TeenPatti, RestartsSilentlyAfterAnEndWithoutAWinner)
     rig.wait(10s);
     EXPECT_EQ(sent("start-game").size(), 3);
     EXPECT_EQ(heard(Clip::RoundLost), 1);
+}
+
+// The flights' timings, from the moment each starts.
+TEST_F(TeenPatti, FlightsKeepTheirTimes)
+{
+    startHand();
+    rig.wait(3s);
+    teenpatti::Flights &flights = *table().flights();
+    ASSERT_THAT(flights.flightsRows(), IsEmpty());
+    const auto only = [&] { return flights.flightsRows().value(0); };
+    const auto count = [&] { return flights.flightsRows().size(); };
+
+    flights.stake(1);
+    EXPECT_EQ(only().size, 0);
+    rig.wait(200ms);
+    EXPECT_EQ(std::pair(only().size, only().travel), std::pair(1.0, 0.0)); // grown in ten frames
+    rig.wait(400ms);
+    EXPECT_EQ(only().travel, 0); // waits half a second
+    rig.wait(300ms);
+    EXPECT_GT(only().travel, 0.3);
+    EXPECT_LT(only().travel, 0.9);
+    rig.play("shot teenpatti-chip-in-flight");
+    rig.wait(150ms);
+    EXPECT_EQ(count(), 0); // gone at a second, landed or not
+
+    flights.throwIn(2);
+    // Half a second apart, a second each.
+    for (const auto &[after, cards] : {std::pair(400ms, 0), std::pair(200ms, 1), std::pair(500ms, 2),
+                                       std::pair(500ms, 2), std::pair(500ms, 1), std::pair(500ms, 0)}) {
+        rig.wait(after);
+        EXPECT_EQ(count(), cards) << rig.clock.now().count();
+    }
+
+    flights.announce(0, "Chaal");
+    rig.wait(1400ms);
+    EXPECT_EQ(std::pair(only().size, only().travel), std::pair(1.0, 0.0));
+    rig.wait(350ms);
+    EXPECT_NEAR(only().travel, 0.62, 0.05); // most of the way is made early
+    EXPECT_NEAR(only().size, 0.875, 0.02);
+    rig.play("shot teenpatti-tag-in-flight");
+    rig.wait(250ms);
+    EXPECT_GT(only().travel, 0.97);
+    EXPECT_NEAR(only().size, 0.75, 0.02);
+    rig.wait(550ms);
+    EXPECT_EQ(count(), 0);
 }
 
 TEST_F(TeenPatti, JoinsAgainAfterALostLinkWithoutPayingAnotherBoot)
