@@ -29,16 +29,38 @@ TEST(Table, JoinsPollsAndAsksForTheCardsOnce)
     }
 }
 
-TEST(Table, ASecondSetOfDealtCardsReplacesTheFirst)
+TEST(Table, ALaterDealReplacesTheHandOnlyWithAWholeHandOfKnownCards)
 {
     ScriptedTable t(dealTable);
     t.status();
     t.sendCards("rpa bla");
     t.deal();
     EXPECT_EQ(t.hand(), readyHand);
-    t.sendCards(readyHand);
-    t.push("my-card", R"({"code":406,"message":"Busy"})");
-    EXPECT_EQ(t.hand(), readyHand);
+
+    const QString twelve = readyHand.chopped(4);
+    const QString oneUnknown = QString(readyHand).replace("rp2", "xx9");
+    for (const QString &payload : {QString(R"({"code":200,"cards":[{"card":"XX9"}]})"),
+                                   QString(R"({"code":406,"message":"Busy"})"), QString("[]")}) {
+        t.push("my-card", payload);
+        EXPECT_EQ(t.hand(), readyHand) << payload.toStdString();
+    }
+    for (const QString &hand : {twelve, oneUnknown, readyHand}) {
+        t.sendCards(hand);
+        EXPECT_EQ(t.hand(), readyHand) << hand.toStdString();
+    }
+
+    // The hand is whole: the player draws and discards as ever.
+    t.status(R"({"chaal":1042})");
+    t.play("tap deck.closed");
+    EXPECT_EQ(t.sent("get-card"), 1);
+    t.push("get-card", R"({"code":200,"card":[{"cards":"RSA"}]})");
+    t.play("drag card.bpk deck.open");
+    ASSERT_EQ(t.sent("drop-card"), 1);
+    EXPECT_TRUE(t.network.emits("drop-card").last().data.startsWith(R"({"card":"BPK")"));
+    t.acceptDrop();
+
+    t.sendCards(QString(readyHand).replace("bpk", "rsk"));
+    EXPECT_EQ(t.hand(), "rp2 rp3 rp4 | bl6 bl7 bl8 | rs9 rs10 rsj | bp10 bpj bpq | rsk");
 }
 
 TEST(Table, ThePointsTableCountsDownToItsGameAndOpensATurnHalfASecondLate)

@@ -19,7 +19,13 @@ void GameManager::start()
 
 void GameManager::takeDealtCards(const QStringList &names)
 {
-    m_dealtCards = cardsNamed(names);
+    const Cards cards = cardsNamed(names);
+    // Once cards are dealt, only a whole hand that the server names card by card may take their place.
+    const bool whole =
+        cards.size() == names.size() && (cards.size() == handSize || cards.size() == handSize + 1);
+    if (!whole && (!m_dealtCards.isEmpty() || m_stage >= Stage::Dealing))
+        return;
+    m_dealtCards = cards;
     if (m_stage < Stage::Dealing)
         return start();
 
