@@ -187,5 +187,14 @@ Item {
     }
     FinishDialog { game: view.game }
     ResultBoard { id: board; table: view.table }
-    ReconnectPanel { link: view.table.link; z: 300 }
+    // The link drops and joins again by itself; meanwhile the hand stays the player's to arrange.
+    Pill {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.gap + 8
+        z: 300
+        visible: view.table.link.disconnected
+        text: "Disconnected"
+        size: Theme.fontBody
+        color: Theme.bad
+    }
 }

@@ -388,6 +388,11 @@ TEST_F(Play, APrivateTableSharesItsCodeAndSurvivesALostLink)
     awaitTurn();
     play("tap deck.closed\nwait 1\nshot rummy-private");
     network.dropLinks();
-    play("expect Disconnected\ndrag card.rpk deck.open\nwait 0.5");
+    play("expect Disconnected\ndrag card.rpk deck.open");
+    ui().waitUntil([&] { return !table().link()->disconnected(); }, "no new link", 10s);
+    // The server never heard of that discard: the card is back in the hand, and goes on the new link.
+    play("wait 0.5");
+    EXPECT_EQ(hand(), "rp2 rp3 rp4 rpk | bl5 bl7 bl8 bl9 | rs8 rs10 | bp10 bpj bpk | bpq");
+    play("drag card.rpk deck.open\nwait 0.5");
     EXPECT_EQ(hand(), "rp2 rp3 rp4 | bl5 bl7 bl8 bl9 | rs8 rs10 | bp10 bpj bpk | bpq");
 }

@@ -63,6 +63,30 @@ TEST(Table, ALaterDealReplacesTheHandOnlyWithAWholeHandOfKnownCards)
     EXPECT_EQ(t.hand(), "rp2 rp3 rp4 | bl6 bl7 bl8 | rs9 rs10 rsj | bp10 bpj bpq | rsk");
 }
 
+TEST(Table, ALostLinkIsShownWithoutTakingTheHandFromThePlayer)
+{
+    for (const Variant variant : allTables) {
+        ScriptedTable t(variant);
+        t.deal();
+        t.network.offline = true;
+        t.network.dropLinks();
+        t.play(R"(expect Disconnected
+                  tap card.rp2
+                  tap card.bpk
+                  tap group)");
+        EXPECT_EQ(t.hand(), "rp3 rp4 | bl6 bl7 bl8 | rs9 rs10 rsj | bp10 bpj bpq | rp2 bpk") << variant.scene;
+
+        t.network.offline = false;
+        t.waitUntil([&] { return t.sent("get-table") == 2; });
+        t.play("reject Disconnected");
+
+        // Nor does it stand between the player and the way out.
+        t.network.offline = true;
+        t.network.dropLinks();
+        t.play("expect Disconnected\ntap leave\nscene ZUQHomePage");
+    }
+}
+
 TEST(Table, ThePointsTableCountsDownToItsGameAndOpensATurnHalfASecondLate)
 {
     ScriptedTable t(pointsTable);
