@@ -12,10 +12,10 @@ constexpr qsizetype backsForHiddenHand = 10;
 QStringList flattened(const GameUserCard &hand)
 {
     QStringList cards;
-    for (const QStringList &group : hand.groups) {
-        if (!cards.isEmpty())
+    for (qsizetype group = 0; group < hand.groups.size(); ++group) {
+        if (group > 0)
             cards.append(QString());
-        cards += group;
+        cards += hand.groups[group];
     }
     return cards.isEmpty() ? QStringList(backsForHiddenHand, "back") : cards.mid(0, boardSlots);
 }

@@ -15,7 +15,7 @@ RummyTable::RummyTable(const Services &services, Format format)
       m_game(this, m_format.hand)
 {
     m_info = m_format.title;
-    m_seatsShown = m_format.choice.noOfPlayers.toInt() > 2 ? m_format.seats : 2; // until more are taken
+    m_seatsShown = m_format.choice.noOfPlayers == "2" ? 2 : m_format.seats; // until more are taken
     m_seats.showOwn();
     showPlayers();
 

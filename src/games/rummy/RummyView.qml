@@ -85,7 +85,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: text !== ""
             text: view.waitingText
-            size: text.length > 2 ? 84 : 150
+            size: 150
             weight: Font.ExtraBold
             color: Theme.goldLight
             style: Text.Raised

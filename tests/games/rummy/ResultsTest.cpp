@@ -47,6 +47,22 @@ TEST(Results, RowsTellEachPlayersFateAndMarkOnlyTheWildRank)
     EXPECT_EQ(rows[2].result, "Looser");
 }
 
+TEST(Results, AGapStandsBeforeEveryGroupButTheFirst)
+{
+    const std::pair<const char *, QStringList> cases[] = {
+        {R"([{"cards":["BLK","BLQ"]},{"cards":["RS2"]}])", {"BLK", "BLQ", "", "RS2"}},
+        {R"([{"cards":[]},{"cards":["RS2","RS3"]}])", {"", "RS2", "RS3"}},
+        {R"([{"cards":["RS2"]},{"cards":[]},{"cards":["BL2"]}])", {"RS2", "", "", "BL2"}},
+        {R"([])", QStringList(10, "back")},
+    };
+    for (const auto &[groups, cards] : cases) {
+        const auto status = CachetaGameData::read(*Json::parse(
+            QByteArray(R"({"game_users":[{"user_id":"1"}],"game_users_cards":[{"user":{"cards":)") + groups +
+            "}}]}"));
+        EXPECT_EQ(resultRows(status, "1").value(0).cards, cards) << groups;
+    }
+}
+
 TEST(Results, AMatchEndsOnTheServersWordOrAboveAHundred)
 {
     const QByteArray threePlayers = R"("game_users":[{"user_id":7},{"user_id":8},{"user_id":1042}],)";

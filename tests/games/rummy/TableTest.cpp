@@ -1,3 +1,4 @@
+#include "Items.h"
 #include "ScriptedTable.h"
 #include "app/InternetCheck.h"
 
@@ -252,4 +253,44 @@ TEST(Table, LeavingTellsTheServer)
     EXPECT_TRUE(timedOut.services().internetCheck.timeoutFromGame);
     timedOut.push("leave-table", "{}");
     EXPECT_EQ(timedOut.scene(), "ZUQHomePage");
+}
+
+namespace {
+
+int fontSizeOf(ScriptedTable &t, const QString &text)
+{
+    for (QQuickItem *item : items::visible(t.ui().window())) {
+        if (item->inherits("QQuickText") && item->property("text").toString() == text)
+            return item->property("font").value<QFont>().pixelSize();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(Table, ThePointsTableWaitsUnderAJoinLabelOf150)
+{
+    ScriptedTable t(pointsTable);
+    t.status(R"({"game_status":0,"chaal":0,"game_users":[],"drop_card":[]})");
+    for (const char *seconds : {"11", "10"}) {
+        t.push("rummy_timer", seconds);
+        const QString text = t.controller<CachetaConnection>().joinText();
+        t.play("expect " + text);
+        EXPECT_EQ(fontSizeOf(t, text), 150) << seconds;
+    }
+}
+
+TEST(Table, OnlyTwoPlayersChosenHideThePointsTablesOtherSeats)
+{
+    const std::tuple<const char *, const char *, int> cases[] = {
+        {"Rummy_13", "2", 2},        {"Rummy_13", "6", 6},         {"Rummy_13", "", 6},
+        {"Rummy_13_Private", "", 6}, {"Rummy_13_Private", "2", 2}, {"Rummy_13_Private", "1", 6},
+    };
+    for (const auto &[scene, players, seats] : cases) {
+        ScriptedTable t({scene, pointsTable.nsp, pointsTable.statusPath}, players);
+        t.status();
+        EXPECT_EQ(t.table().seatsShown(), seats) << scene << " for " << players;
+        t.play("expect Ravi");
+        EXPECT_EQ(t.ui().texts().count("Empty"), seats - 2) << scene << " for " << players;
+    }
 }
