@@ -70,6 +70,9 @@ TEST(Results, AMatchEndsOnTheServersWordOrAboveAHundred)
         {dealTable, R"("table_winner_id":"0")", ""},
         {dealTable, R"("table_winner_id":1042)", "Congratulations!! You won!"},
         {dealTable, R"("table_winner_id":"7")", "Better Luck Next Time!! You Lost"},
+        {dealTable, R"("table_winner_id":"")", "Better Luck Next Time!! You Lost"},
+        {dealTable, R"("table_winner_id":null)", "Better Luck Next Time!! You Lost"},
+        {dealTable, R"("round":2)", "Better Luck Next Time!! You Lost"},
         {poolTable, pointsOf({{1042, 80, 100}, {7, 20, 100}}), ""},
         {poolTable, pointsOf({{1042, 80, 101}, {7, 20, 120}}),
          "Better Luck Next Time!! You Exceeded 100 points"},
@@ -83,6 +86,9 @@ TEST(Results, AMatchEndsOnTheServersWordOrAboveAHundred)
         EXPECT_EQ(t.table().countdownText(), verdict);
         t.wait(15s);
         EXPECT_EQ(t.table().boardShown(), *verdict != 0) << members.toStdString();
+        EXPECT_EQ(t.sent("start-game"), *verdict != 0 ? 0 : 1) << members.toStdString();
+        if (*verdict != 0)
+            t.play(QString("expect ") + verdict);
     }
 }
 

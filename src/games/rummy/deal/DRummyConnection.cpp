@@ -27,7 +27,7 @@ DRummyConnection::DRummyConnection(const Services &services)
 
 QString DRummyConnection::verdict(const CachetaGameData &status) const
 {
-    if (status.tableWinnerId == "0" || status.tableWinnerId.isEmpty())
+    if (status.tableWinnerId == "0")
         return {};
     return status.tableWinnerId == session().id ? "Congratulations!! You won!"
                                                 : "Better Luck Next Time!! You Lost";
