@@ -22,6 +22,7 @@ struct Format {
     bool dropShownAfterRivalDeclare = false;
     bool readsStartedGameId = true;
     bool staysWithoutSeat = false;
+    bool drawsReplyOfTimeOut = true; // the rest of a status that says the player is no longer at the table
 };
 
 inline int seatsFor(const TableChoice &choice)

@@ -101,8 +101,11 @@ void RummyTable::sendHand(const QString &event)
 
 void RummyTable::redraw(const Json &reply)
 {
-    if (reply.integer("code") == ReplyCode::NotAtTable)
-        return m_link.leaveTimedOut();
+    if (reply.integer("code") == ReplyCode::NotAtTable) {
+        m_link.leaveTimedOut();
+        if (!m_format.drawsReplyOfTimeOut)
+            return;
+    }
     services().internetCheck.checkInvalid(reply.integer("code"));
     if (!reply.has("table_users"))
         return;

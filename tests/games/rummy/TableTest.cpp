@@ -247,12 +247,25 @@ TEST(Table, LeavingTellsTheServer)
         EXPECT_EQ(t.network.emits("leave-table").last().data, R"({"user_id":"1042","token":"test-token"})");
         EXPECT_EQ(t.scene(), QString(variant.scene) == "Rummy_13" ? "ZUQHomePage" : variant.scene);
     }
+}
 
-    ScriptedTable timedOut(dealTable);
-    timedOut.status(R"({"code":403})");
-    EXPECT_TRUE(timedOut.services().internetCheck.timeoutFromGame);
-    timedOut.push("leave-table", "{}");
-    EXPECT_EQ(timedOut.scene(), "ZUQHomePage");
+TEST(Table, AStatusOf403LeavesTheTableAndOnlyThePointsTableDrawsNothingOfIt)
+{
+    for (const Variant variant : allTables) {
+        ScriptedTable t(variant);
+        t.status(R"({"code":403,"active_game_id":513,
+                     "table_users":[{"user_id":"7","name":"Kabir"},{"user_id":1042,"name":"Me"}]})");
+        EXPECT_TRUE(t.services().internetCheck.timeoutFromGame);
+        EXPECT_EQ(t.sent("leave-table"), 1);
+
+        const bool drawn = QString(variant.scene) != "Rummy_13";
+        EXPECT_EQ(t.table().gameIdText(), drawn ? "Game_ID: 513" : "") << variant.scene;
+        t.play(drawn ? "expect Kabir" : "reject Kabir");
+        EXPECT_EQ(t.sent("my-card"), drawn ? 1 : 0);
+
+        t.push("leave-table", "{}");
+        EXPECT_EQ(t.scene(), "ZUQHomePage");
+    }
 }
 
 namespace {

@@ -20,7 +20,8 @@ Format pointsFormat(const TableChoice &choice, Access access)
                      .jokerCannotFinish = "Cannot Declare with Joker"},
             .turnOpensAfter = 500ms,
             .secondsToNextGame = 5,
-            .forgetsEndedGameId = true};
+            .forgetsEndedGameId = true,
+            .drawsReplyOfTimeOut = false};
 }
 
 } // namespace
