@@ -129,20 +129,26 @@ Routine BetPanel::redeemBet()
                                                    {"amount", formatFloat(m_round.multiplier)},
                                                    {"token", session().token},
                                                    {"bet_id", m_betId}});
-    if (reply)
-        emit walletMoved(0);
+    const bool crashed = *m_state == Undecided;
+    if (!reply) {
+        if (crashed)
+            lose();
+        co_return;
+    }
 
-    if (reply && reply->integer("code") == ReplyCode::Ok) {
+    // Any answer ends the bet, so that a refusal leaves no bet in flight to be cashed out twice or lost.
+    m_state = NoBet;
+    emit walletMoved(0);
+    if (reply->integer("code") == ReplyCode::Ok) {
         const QString won = formatFloat(reply->number("user_winning_amt"));
-        m_state = NoBet;
         showResult("You won " + won, true);
         m_floating.stop();
         m_floating = moveAndFade(won);
-    } else if (reply) {
+    } else {
         toast(reply->text("message"));
+        if (crashed)
+            lose();
     }
-    if (*m_state == Undecided)
-        lose();
 }
 
 void BetPanel::showNotice(const QString &text)

@@ -210,6 +210,23 @@ TEST_F(Aviator, ACashOutThatCrossesTheCrashWaitsForTheServersWord)
     EXPECT_THAT(rig.toasts, ElementsAre("Too late"));
 }
 
+// Whatever the server says to a cash-out ends the bet: the panel sends no second cash-out, loses nothing at
+// the crash and takes a bet for the next round during the flight.
+TEST_F(Aviator, ARefusedCashOutStillEndsTheBet)
+{
+    bet(first);
+    takeOff(2, 3);
+    rig.network.answer("api/aviator/redeem", R"({"code":406,"message":"Cash out closed"})");
+    rig.play("tap cashout.1\nexpect Cash out closed\nreject You won\ntap bet.1\nexpect Bet Placed\n"
+             "shot aviator-refused-cash-out");
+    EXPECT_TRUE(game.flight()->flying());
+    rig.play("wait 2.8\nreject You Lost");
+    EXPECT_TRUE(game.flight()->blasted());
+    EXPECT_EQ(rig.network.posts("api/aviator/redeem").size(), 1);
+    EXPECT_EQ(rig.network.posts("api/aviator/place_bet").size(), 2);
+    EXPECT_EQ(first.state(), BetPlaced);
+}
+
 TEST_F(Aviator, BadEventsLeaveTheNextRoundPlayable)
 {
     bet(first);
