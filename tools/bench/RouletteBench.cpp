@@ -12,7 +12,7 @@ void rouletteSpinFrame(benchmark::State &state)
     for (int code = 0; code < table.stacksRows().size(); ++code)
         table.applyBet(code, 10);
     rig.ui().wait(1s);
-    table.onButtonRoll("17");
+    table.onButtonRoll([] { return QString("17"); });
     measureFrames(state, rig);
 }
 

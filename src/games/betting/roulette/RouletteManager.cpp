@@ -92,12 +92,17 @@ void RouletteManager::onStatus(const Status &status)
     if (isBettingOpen() && !status.id.isEmpty() && std::exchange(m_stackedRound, status.id) != status.id)
         m_table.reset();
     m_lastWinning = status.lastWinning.mid(0, 20);
+    if (!status.id.isEmpty() && status.id == m_spun.id)
+        m_spun = status;
     Round::onStatus(status);
 }
 
 Routine RouletteManager::reveal(Status round)
 {
-    m_table.onButtonRoll(round.winning);
+    // The server may name the number only in a later status of the round: the wheel reads it when it needs
+    // it.
+    m_spun = round;
+    m_table.onButtonRoll([this] { return m_spun.winning; });
     co_await wait(16s);
     getResult(round.id);
     co_await wait(1s);

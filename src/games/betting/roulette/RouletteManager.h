@@ -37,6 +37,7 @@ private:
     void showStaked();
 
     SceneRoulette m_table;
+    betting::Status m_spun; // the last status of the round that the wheel plays
     QString m_stackedRound; // the round of the stacks on the table
     bool m_canBet = false;
 };

@@ -125,13 +125,13 @@ Routine SceneRoulette::enableBets()
     redraw();
 }
 
-void SceneRoulette::onButtonRoll(const QString &winning)
+void SceneRoulette::onButtonRoll(WheelDrive::Winning winning)
 {
     m_gameStarted = true;
     m_spinning = true;
     m_rebetOffered = false;
     m_pointed = -1;
-    m_wheel.spin(winning);
+    m_wheel.spin(std::move(winning));
     m_camera.goToTarget();
     m_sounds.soundPlay(Sound::Spin);
     redraw();

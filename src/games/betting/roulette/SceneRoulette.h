@@ -73,7 +73,7 @@ public:
     Routine rebet();
 
     Routine enableBets();
-    void onButtonRoll(const QString &winning);
+    void onButtonRoll(WheelDrive::Winning winning);
     // Gives back whatever the ball has not settled, and frees every area for the next round.
     void reset();
 

@@ -25,20 +25,21 @@ WheelDrive::WheelDrive(Controller *owner, Wheel wheel, AudioManager &sounds)
     turn();
 }
 
-void WheelDrive::spin(const QString &winning)
+void WheelDrive::spin(Winning winning)
 {
     m_ballManager.startSpin();
-    sendBall(winning);
+    sendBall(std::move(winning));
 }
 
-Routine WheelDrive::sendBall(QString winning)
+Routine WheelDrive::sendBall(Winning winning)
 {
     co_await wait(5s);
-    m_result = m_wheel.isEuropean() ? parseInteger(winning).value_or(-1) : random().range(0, 37);
+    const QString number = m_wheel.isEuropean() ? winning() : QString::number(random().range(0, 37));
+    m_result = parseInteger(number).value_or(-1);
     if (m_wheel.numbers.contains(m_result))
         m_ballManager.findNumber(m_result);
     else
-        Log::check("The wheel has no pocket " + winning);
+        Log::check("The wheel has no pocket " + number);
 }
 
 Routine WheelDrive::turn()

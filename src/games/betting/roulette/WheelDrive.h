@@ -5,6 +5,8 @@
 
 #include <QVector3D>
 
+#include <functional>
+
 namespace roulette {
 
 // Runs the wheel and the ball on the clock, in fixed steps whatever the frame rate.
@@ -23,9 +25,12 @@ public:
     const Wheel &wheel() const { return m_wheel; }
     QList<int> numbers() const { return m_wheel.numbers; }
 
-    // The single-zero wheel goes to `winning`, and without such a pocket never lands. The other draws its
-    // own.
-    void spin(const QString &winning);
+    // Gives the round's number as the server has it by now.
+    using Winning = std::function<QString()>;
+
+    // The single-zero wheel goes to the number that `winning` gives when the ball is handed it, and without
+    // such a pocket never lands. The other draws its own.
+    void spin(Winning winning);
 
 signals:
     void landed(int number);
@@ -34,7 +39,7 @@ private:
     Routine turn();
     void step();
     void show(double ahead);
-    Routine sendBall(QString winning);
+    Routine sendBall(Winning winning);
     Routine bounceSound();
 
     Wheel m_wheel;

@@ -150,6 +150,36 @@ TEST_F(Roulette, ANumberWithoutAPocketOrAMissedCloseGivesTheTableBack)
     EXPECT_THAT(table.result()->history(), ElementsAre("0"));
 }
 
+// The wheel takes the number five seconds after the close, from the round's last word by then; the next
+// round's status has no say in it.
+TEST_F(Roulette, TheWheelReadsTheRoundsLastStatusAtTheHandOver)
+{
+    struct Case {
+        QString closing;
+        QString later;
+        bool laterIsTheNextRound;
+        QString shown;
+    };
+    int round = 10;
+    for (const Case &spin :
+         {Case{"", "17", false, "17"}, Case{"9", "17", false, "17"}, Case{"5", "17", true, "5"}}) {
+        SCOPED_TRACE(spin.closing.toStdString());
+        const QString id = QString::number(++round);
+        timer("9");
+        status({.id = id});
+        play("tap chip.50\ntap spot.17\ntap spot.5\nwait 0.2");
+        status({.id = id, .status = "1", .winning = spin.closing});
+        wait(4.5s);
+        if (spin.laterIsTheNextRound)
+            status({.id = QString::number(++round), .winning = spin.later});
+        else
+            status({.id = id, .status = "1", .winning = spin.later});
+        play("wait 6\nexpect 1800.00");
+        EXPECT_EQ(table.result()->resultText(), spin.shown);
+        wait(7s);
+    }
+}
+
 TEST_F(Roulette, TheDrawnBallLiesInTheDrawnPocketAndTheStripKeepsFifteen)
 {
     for (int number = 0; number <= 36; ++number) {
@@ -243,7 +273,7 @@ TEST(RouletteWheel, TheDoubleZeroWheelDrawsItsOwnNumber)
     Rig rig({.games = false});
     Controller owner(rig.services());
     SceneRoulette table(&owner, Wheel::american());
-    table.onButtonRoll("not read");
+    table.onButtonRoll({}); // it draws its own, and asks for none
     rig.wait(16s);
     EXPECT_EQ(table.result()->history().size(), 1);
 }
