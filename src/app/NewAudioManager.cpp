@@ -66,6 +66,8 @@ void NewAudioManager::applyMusicSwitch()
 
 void NewAudioManager::applySoundSwitch()
 {
-    for (const AudioSource source : {AudioSource::Game, AudioSource::Bet, AudioSource::Table})
+    for (const AudioSource source : {AudioSource::Game, AudioSource::Bet})
         m_output.setVolume(source, isSound() ? 1 : 0);
+    for (int table = 0; table < tableSources; ++table)
+        m_output.setVolume(tableSource(table), isSound() ? 1 : 0);
 }

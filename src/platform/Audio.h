@@ -27,6 +27,13 @@ enum class Clip {
 // A source plays one clip at a time; a new clip cuts the one before. Music loops.
 enum class AudioSource { Music, Game, Bet, Click, Table };
 
+// The sources from `Table` on, for a table whose sounds must overlap: it takes them in turn.
+constexpr int tableSources = 15;
+constexpr AudioSource tableSource(int index)
+{
+    return AudioSource(int(AudioSource::Table) + index % tableSources);
+}
+
 class AudioOutput
 {
 public:

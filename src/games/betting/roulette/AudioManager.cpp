@@ -13,8 +13,10 @@ AudioManager::AudioManager(Controller *owner)
 void AudioManager::toggleSound(bool muted)
 {
     m_settings.muted = muted;
-    if (muted)
-        audio().stop(AudioSource::Table);
+    if (muted) {
+        for (int source = 0; source < tableSources; ++source)
+            audio().stop(tableSource(source));
+    }
     emit changed();
 }
 
@@ -28,8 +30,10 @@ void AudioManager::changeVolume(double volume)
 void AudioManager::soundPlay(Sound sound)
 {
     constexpr std::array clips{Clip::RoundWin, Clip::BallDrop, Clip::BallRoll, Clip::Tick};
-    if (audio().isSound() && !muted())
-        audio().play(AudioSource::Table, clips[std::size_t(sound)]);
+    if (!audio().isSound() || muted())
+        return;
+    audio().play(tableSource(m_nextSource), clips[std::size_t(sound)]);
+    m_nextSource = (m_nextSource + 1) % tableSources;
 }
 
 void AudioManager::applyMusic()

@@ -5,7 +5,8 @@
 
 namespace roulette {
 
-// The table's sounds, and the two settings of its menu, which last from visit to visit.
+// The table's sounds, and the two settings of its menu, which last from visit to visit. The sounds take the
+// table sources in turn, so that a bounce does not cut the win short.
 class AudioManager : public Controller
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ private:
     void applyMusic();
 
     RouletteSound &m_settings;
+    int m_nextSource = 0;
 };
 
 } // namespace roulette

@@ -193,6 +193,32 @@ TEST_F(Roulette, TheDrawnBallLiesInTheDrawnPocketAndTheStripKeepsFifteen)
     EXPECT_EQ(table.result()->history().join(' '), "36 35 34 33 32 31 30 29 28 27 26 25 24 23 22");
 }
 
+// The table's sounds overlap: the bounces after the landing leave the win sounding, and only a sixteenth
+// sound takes the source of the oldest.
+TEST_F(Roulette, TableSoundsTakeFifteenSourcesInTurn)
+{
+    const auto winsSounding = [&] {
+        return std::ranges::count_if(audio.playing.keys(), [&](AudioSource source) {
+            return source != AudioSource::Game && audio.playing[source] == Clip::RoundWin;
+        });
+    };
+    openQuietly();
+    bet(50, "17");
+    status({.status = "1", .winning = "17"});
+    wait(15.5s);
+    EXPECT_EQ(table.result()->winText(), "1800.00");
+    EXPECT_EQ(audio.timesHeard[Clip::BallDrop], 5);
+    EXPECT_EQ(winsSounding(), 1);
+
+    AudioManager &sounds = *table.sounds();
+    sounds.soundPlay(AudioManager::Sound::Win);
+    for (int chip = 1; chip <= 14; ++chip)
+        sounds.soundPlay(AudioManager::Sound::Chip);
+    EXPECT_EQ(winsSounding(), 1);
+    sounds.soundPlay(AudioManager::Sound::Chip);
+    EXPECT_EQ(winsSounding(), 0);
+}
+
 TEST_F(Roulette, RebetStacksTheLastRoundAgainWithinTheLimit)
 {
     openQuietly();
