@@ -11,6 +11,9 @@ using namespace betting;
 namespace {
 
 constexpr int refusedChip = 402;
+// A label rises its own height and a little more in this time, and is gone at the top after a second.
+constexpr Seconds labelSpacing = 150ms;
+constexpr Seconds labelRise = 1s;
 
 Game description()
 {
@@ -74,9 +77,31 @@ Routine RouletteManager::bet(Bet bet)
 
     const int code = co_await putBet(bet);
     if (code == ReplyCode::Ok)
-        emit betAccepted('-' + QString::number(bet.amount));
+        floatLabel('-' + QString::number(bet.amount));
     else
         m_table.takeBack(tap, code == refusedChip ? std::max<Seconds>(0s, tapped + 1s - clock().now()) : 0s);
+}
+
+// Labels of quick bets leave the seat one after another, so that each can be read. One that would wait longer
+// than a rise is left out: its bet shows in the stake all the same.
+Routine RouletteManager::floatLabel(QString text)
+{
+    const Seconds now = clock().now();
+    const Seconds start = std::max(now, m_nextLabel);
+    if (start - now > labelRise)
+        co_return;
+    m_nextLabel = start + labelSpacing;
+    if (start > now)
+        co_await wait(start - now);
+
+    const int number = ++m_labelsMade;
+    const auto isThis = [number](const BetLabel &label) { return label.number == number; };
+    m_betLabels.append({number, text});
+    co_await tween(labelRise, [this, isThis](double rise) {
+        m_betLabels.update(std::ranges::find_if(betLabelsRows(), isThis) - betLabelsRows().begin(),
+                           [rise](BetLabel &label) { label.rise = rise; });
+    });
+    m_betLabels.removeIf(isThis);
 }
 
 void RouletteManager::openBetting()

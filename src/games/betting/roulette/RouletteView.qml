@@ -84,28 +84,33 @@ Item {
         anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: 4 }
         table: view.table
     }
-    Component {
-        id: floatingBet
+    // Each booked bet's amount rises from the player's picture in the margin beside the table, clear of the
+    // areas and the countdown, and fades.
+    Repeater {
+        model: view.controller.betLabels
 
-        Pill {
-            id: label
+        Rectangle {
+            required property string text
+            required property real rise
 
-            property real rise
-
-            x: 130
-            y: 620 - 340 * rise
-            size: 30
-            textColor: "red"
+            objectName: "floatingBet"
+            x: Theme.margin + 2
+            y: 592 - 340 * rise
+            width: 72
+            height: 40
+            radius: height / 2
             color: Theme.alpha(Theme.text, 1 - rise)
-            border.width: 0
 
-            NumberAnimation on rise { to: 1; duration: 1000; onFinished: label.destroy() }
+            Label {
+                anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
+                horizontalAlignment: Text.AlignHCenter
+                text: parent.text
+                size: 22
+                weight: Font.Bold
+                fontSizeMode: Text.HorizontalFit
+                color: "red"
+            }
         }
-    }
-    Connections {
-        function onBetAccepted(label) { floatingBet.createObject(view, { text: label }) }
-
-        target: view.controller
     }
     // The menu and the exit question are made when first asked for, which most visits never do.
     Loader {

@@ -1,4 +1,5 @@
 #include "../BettingKit.h"
+#include "Items.h"
 #include "games/betting/roulette/RouletteManager.h"
 
 #include <QQmlComponent>
@@ -125,6 +126,49 @@ TEST_F(Roulette, AFirstBetThatStacksNothingStillShowsItsStake)
     EXPECT_EQ(stack(17).chip, 0);
     play("expect 10 staked\ntap spot.5\nexpect Bet: 10.00");
     EXPECT_GT(stack(5).chip, 0);
+}
+
+// A bet's label rises beside the table, clear of every control, and the labels of quick bets follow one
+// another, each readable.
+TEST_F(Roulette, BetLabelsRiseClearOfTheControlsAndOfEachOther)
+{
+    openQuietly();
+    play("tap chip.50\ntap spot.0\ntap spot.1\ntap spot.2\ntap spot.3");
+    QStringList covered;
+    qsizetype together = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        ui().wait(50ms);
+        QList<QRectF> labels;
+        QList<std::pair<QString, QRectF>> controls;
+        for (QQuickItem *item : items::visible(ui().window())) {
+            if (item->objectName() == "floatingBet")
+                labels.append(items::sceneRect(*item));
+            else if (!item->objectName().isEmpty() && item->isEnabled())
+                controls.append({item->objectName(), items::sceneRect(*item)});
+        }
+        together = std::max(together, labels.size());
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            for (const auto &[name, place] : controls) {
+                if (labels[i].intersects(place) && !covered.contains(name))
+                    covered.append(name);
+            }
+            for (qsizetype j = i + 1; j < labels.size(); ++j) {
+                if (labels[i].intersects(labels[j]) && !covered.contains("floatingBet"))
+                    covered.append("floatingBet");
+            }
+        }
+        if (frame == 8)
+            play("shot roulette-bet-labels");
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
+    EXPECT_EQ(together, 4);
+
+    // However fast the bets come, no label is left to rise long after its bet.
+    for (int tap = 0; tap < 30; ++tap)
+        game.placeBet("17");
+    settle();
+    wait(2s);
+    EXPECT_THAT(game.betLabelsRows(), testing::IsEmpty());
 }
 
 TEST_F(Roulette, ANumberWithoutAPocketOrAMissedCloseGivesTheTableBack)
