@@ -12,7 +12,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::chrono::milliseconds transferTimeOut = 30s;
 constexpr std::chrono::milliseconds closingTimeOut = 3s;
 // Shorter than servers keep an idle connection, so that a POST does not meet one that is just being closed.
 constexpr std::chrono::seconds idleConnectionLife = 4s;
@@ -42,8 +41,9 @@ private:
 
 QNetworkReply *start(QNetworkAccessManager &manager, const HttpRequest &request)
 {
+    // No transfer time-out: a reply that comes is handled however late, and leaving a screen ends its
+    // requests.
     QNetworkRequest wire(request.url);
-    wire.setTransferTimeout(transferTimeOut.count());
     wire.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute,
                       int(idleConnectionLife.count()));
     for (const auto &[name, value] : request.headers.asKeyValueRange())

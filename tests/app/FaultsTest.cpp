@@ -196,6 +196,19 @@ TEST_P(EveryLiveGame, ASessionEndedInMidGameLogsOutAtTheLobby)
     EXPECT_FALSE(services().preferences.contains("Mytoken"));
 }
 
+// A request waits for its reply without a time limit: a login answered after 35 s logs the player in.
+TEST_F(Faults, ALoginAnsweredLateLogsIn)
+{
+    play({"tap logout", "type login.mobile " + server->player().mobile, "type login.password practice"});
+    ASSERT_TRUE(session().token.isEmpty());
+    relay.spoil(Fault::Late, 35s);
+    play({"tap login.submit"});
+    waitUntil([&] { return !session().token.isEmpty(); }, 60s * speed);
+    relay.spoil(Fault::None);
+    EXPECT_EQ(services().preferences.text("Mymobile"), server->player().mobile);
+    play({"expect " + server->player().name});
+}
+
 // Each flight with one fault on its bet, left at another moment of the flight or of the crash.
 TEST_F(Faults, AviatorPlacesNoBetTwiceAndTheWalletComesRight)
 {
