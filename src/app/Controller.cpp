@@ -2,6 +2,7 @@
 
 #include "app/Router.h"
 #include "app/Toaster.h"
+#include "platform/Log.h"
 
 Controller::Controller(const Services &services) : Scope(services.clock), m_services(services) {}
 
@@ -30,6 +31,14 @@ void Controller::toast(const QString &text, Seconds duration) const
 Fields Controller::identity() const
 {
     return {{"user_id", session().id}, {"token", session().token}};
+}
+
+bool Controller::hasAccessToken(const QString &path) const
+{
+    if (!session().tokenLogIn.isEmpty())
+        return true;
+    Log::check("Error: TokenLogIn is null, " + path + " is not sent.");
+    return false;
 }
 
 Pending<Reply<newLogInOutputs>> Controller::fetchProfile() const

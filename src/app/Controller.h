@@ -45,6 +45,9 @@ protected:
 
     // `user_id` and `token`, in that order.
     Fields identity() const;
+    // For the requests that are not sent without an access token: false, with a line in the log, if there is
+    // none.
+    bool hasAccessToken(const QString &path) const;
 
     template <typename Record>
     Pending<Reply<Record>> post(const Endpoint &endpoint, const Fields &fields) const

@@ -54,9 +54,7 @@ Routine AddCashManager::deposit(QString utr, QString amount)
 
 void QRCodeScanner::placeOrder(const QString &coins)
 {
-    if (session().tokenLogIn.isEmpty())
-        Log::check("Error: TokenLogIn is null.");
-    else if (!*m_ordering)
+    if (hasAccessToken("api/Plan/Place_Order_NowPayment") && !*m_ordering)
         placeOrderRequest(coins);
 }
 

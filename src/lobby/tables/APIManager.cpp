@@ -12,6 +12,8 @@ APIManager::APIManager(const Services &services, const QString &game, QString pa
 
 Routine APIManager::request(Purpose purpose)
 {
+    if (!hasAccessToken(m_path))
+        co_return;
     const auto reply = co_await fetch(m_path, formFor(*m_playerNumber));
     if (!reply)
         co_return;

@@ -15,7 +15,10 @@ DealRoundManager::DealRoundManager(const Services &services)
 
 Routine DealRoundManager::checkForTable()
 {
-    const auto reply = co_await post<ResponseData>("api/RummyDeal/get_table_master", identity());
+    const QString path = "api/RummyDeal/get_table_master";
+    if (!hasAccessToken(path))
+        co_return;
+    const auto reply = co_await post<ResponseData>(path, identity());
     if (reply && reply->code == ReplyCode::AlreadySeated && !reply->tableData.isEmpty())
         joinTable({.stake = reply->tableData.first().text("boot_value"), .players = "2"});
 }

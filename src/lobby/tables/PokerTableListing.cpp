@@ -20,7 +20,10 @@ PokerTableListing::PokerTableListing(const Services &services)
 
 Routine PokerTableListing::request()
 {
-    const auto reply = co_await fetch("api/poker/get_table_master", identity());
+    const QString path = "api/poker/get_table_master";
+    if (!hasAccessToken(path))
+        co_return;
+    const auto reply = co_await fetch(path, identity());
     if (reply && reply->code == ReplyCode::AlreadySeated)
         router().load(tableScene);
     if (!reply || reply->code != ReplyCode::Ok)

@@ -43,14 +43,18 @@ void OwnTablePanel::setBoot(int boot)
                     "Pot Limit: " + QString::number(*m_boot * 256LL)};
 }
 
-Pending<Reply<Json>> OwnTablePanel::postBoot(const char *path) const
+Task<Reply<Json>> OwnTablePanel::postBoot(QString path)
 {
-    return post<Json>(path, identity() + Fields{{"boot_value", QString::number(*m_boot)}});
+    if (!hasAccessToken(path))
+        co_return {};
+    co_return co_await post<Json>(path, identity() + Fields{{"boot_value", QString::number(*m_boot)}});
 }
 
-Pending<Reply<Json>> OwnTablePanel::postCode(const char *path, const QString &code) const
+Task<Reply<Json>> OwnTablePanel::postCode(QString path, QString code)
 {
-    return post<Json>(path, identity() + Fields{{"table_id", code}});
+    if (!hasAccessToken(path))
+        co_return {};
+    co_return co_await post<Json>(path, identity() + Fields{{"table_id", code}});
 }
 
 bool OwnTablePanel::enterUnlessRefused(const Reply<Json> &reply, const QString &scene)

@@ -43,8 +43,9 @@ protected:
     virtual Routine create() = 0;
     virtual Routine join(QString /*code*/) { co_return; }
 
-    Pending<Reply<Json>> postBoot(const char *path) const;
-    Pending<Reply<Json>> postCode(const char *path, const QString &code) const;
+    // No reply, and nothing sent, without an access token.
+    Task<Reply<Json>> postBoot(QString path);
+    Task<Reply<Json>> postCode(QString path, QString code);
     // Codes 200 and 406 lead to the table; any other shows the server's message.
     bool enterUnlessRefused(const Reply<Json> &reply, const QString &scene);
 

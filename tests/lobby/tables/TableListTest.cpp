@@ -3,6 +3,8 @@
 #include "app/Router.h"
 #include "support/Testing.h"
 
+#include <QLoggingCategory>
+
 using lists::TableList;
 using testing::ElementsAre;
 
@@ -69,6 +71,37 @@ struct TableListTest : testing::Test {
     Rig rig{{.games = false}};
 };
 
+// The app's own log lines, while one of these stands. Other messages go where they went before.
+class LogLines
+{
+public:
+    LogLines()
+    {
+        s_lines.clear();
+        QLoggingCategory::setFilterRules("gamehall.debug=true");
+        s_previous = qInstallMessageHandler(note);
+    }
+    ~LogLines()
+    {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+
+    QString all() const { return s_lines.join('\n'); }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (QLatin1StringView(context.category) == QLatin1StringView("gamehall"))
+            s_lines.append(message);
+        else if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 const QByteArray twoTables = R"({"code":200,"table_data":[{"boot_value":"80"},
     {"boot_value":2500.5,"point_value":"2","pool_point":"101","online_members":7,"no_of_players":"9","min_amount":"3000",
      "pot_limit":"64000","city":"Goa","blind_1":"12.50","image":"goa.png"}]})";
@@ -107,6 +140,35 @@ TEST_F(TableListTest, EachListAsksShowsAndHandsOverItsOwnWay)
         EXPECT_EQ(handedOver(), expected.handedOver);
         EXPECT_EQ(rig.scene(), expected.list.table);
     }
+}
+
+TEST_F(TableListTest, WithoutAnAccessTokenTheListsAndOwnTablesSendNothing)
+{
+    rig.ui();
+    const LogLines log;
+    rig.session().tokenLogIn.clear();
+    const QString showTables = "tap players.2\ntap tables.show\n";
+    const QString createAndJoin =
+        "tap private\ntap private.create\ntype private.code 77\ntap private.join\nwait 0.1\ntap close\n";
+    rig.play("open Join_Table\n" + showTables + createAndJoin + "open Join_Table(Pool)\n" + showTables +
+             "open Ludo_Join_Table\n" + showTables + "open Join_Table(Deal)\nopen table\n" +
+             "open TeenPatti_JoinTable\n" + createAndJoin + "tap custom\ntap private.create\nwait 0.1");
+    const QStringList paths{pointsPath,
+                            poolPath,
+                            ludoPath,
+                            dealPath,
+                            pokerPath,
+                            "api/rummy/get_private_table",
+                            "api/rummy/join_table",
+                            "api/game/get_private_table",
+                            "api/game/join_table",
+                            "api/game/get_customise_table"};
+    for (const QString &path : paths) {
+        EXPECT_TRUE(rig.network.posts(path).isEmpty()) << path.toStdString();
+        EXPECT_TRUE(log.all().contains("Error: TokenLogIn is null, " + path + " is not sent."))
+            << path.toStdString();
+    }
+    EXPECT_EQ(rig.scene(), "TeenPatti_JoinTable");
 }
 
 TEST_F(TableListTest, ASeatedPlayerGoesStraightBack)
