@@ -108,6 +108,30 @@ TEST_F(HomePage, MenuOpensTheAccountPanels)
     }
 }
 
+// The shop opens on the server's list of plans, and not at all without one.
+TEST_F(HomePage, AddCashOpensTheShopOnlyOnAListOfPlans)
+{
+    const Router &router = rig.services().router;
+    const auto shopOpen = [&] { return router.openScreens().back().screen->name == "Shop"; };
+    rig.network.fail("api/Plan");
+    rig.play("tap menu.addcash\nwait 1");
+    EXPECT_FALSE(shopOpen());
+    rig.network.answer("api/Plan",
+                       R"({"code":404,"message":"No plans","PlanDetails":[{"id":"1","coin":"500"}]})");
+    rig.play("tap menu.addcash\nwait 1");
+    EXPECT_FALSE(shopOpen());
+
+    rig.network.answer("api/Plan", R"({"code":200,"PlanDetails":[{"id":"1","coin":"500","price":"50"}]})",
+                       2s);
+    rig.play("tap menu.addcash\nwait 1.5");
+    EXPECT_FALSE(shopOpen());
+    rig.play("wait 1\nshot lobby-shop");
+    EXPECT_TRUE(shopOpen());
+    const auto posts = rig.network.posts("api/Plan");
+    ASSERT_EQ(posts.size(), 3);
+    EXPECT_EQ(posts.last().form, "user_id=1042&token=test-token");
+}
+
 TEST_F(HomePage, ComingSoonLastsTwoSecondsFromTheFirstTap)
 {
     lobby::MainController &main = *home().main();

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Seconds comingSoonTime = 2s;
 constexpr int inLobbyPictureBudget = 7;
+const QString shopPanel = "Shop";
 
 } // namespace
 
@@ -58,12 +59,16 @@ void MainController::openPanel(const QString &name)
 {
     if (*m_sideOpen)
         togglePanel();
-    if (name == "Share" || name == "Settings" || name == "Offers")
+    if (name == "Share" || name == "Settings" || name == "Offers") {
         m_panel = name;
-    else if (router().has(name))
+    } else if (name == shopPanel) {
+        m_shopping.stop();
+        m_shopping = openShop();
+    } else if (router().has(name)) {
         router().openPanel(name);
-    else
+    } else {
         showComingSoon();
+    }
 }
 
 void MainController::togglePanel()
@@ -89,6 +94,14 @@ Routine MainController::showGames()
             hidden.append(tile.index);
     }
     m_hiddenTiles = hidden;
+}
+
+// The shop opens on the server's list of plans; without one, a tap shows nothing.
+Routine MainController::openShop()
+{
+    const auto plans = co_await post<MessageReply>("api/Plan", identity());
+    if (plans && plans->code == ReplyCode::Ok)
+        router().openPanel(shopPanel);
 }
 
 void MainController::showComingSoon()

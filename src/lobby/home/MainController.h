@@ -33,10 +33,12 @@ public:
 
 private:
     Routine showGames();
+    Routine openShop();
     void showComingSoon();
     Routine showBadge(int index);
 
     Routine m_sliding;
+    Routine m_shopping;
 };
 
 } // namespace lobby
