@@ -78,9 +78,6 @@ void serveDetails(Server &server)
         player.password = form.text("new_password");
         return answer(200, "Password changed");
     });
-    server.postForPlayer("api/user/setting", [](Player &, const Json &) {
-        return success({{"setting", QJsonObject{{"min_redeem", "100"}}}});
-    });
 }
 
 } // namespace practice

@@ -162,11 +162,13 @@ TEST(Forms, OnlyTheDetailsFormEndsTheSession)
     }
 }
 
-TEST(HomeForms, SendTheirOwnFieldsWithThePicturesOnFile)
+// The account panel sends what was typed, with the pictures that the session has on file: none is picked
+// here.
+TEST(HomeForms, SendWhatWasTypedWithThePicturesOnFile)
 {
     AccountRig rig;
-    rig.play("tap menu.account");
-    rig.play(R"(type details.adhar_card 1111
+    rig.play(R"(tap menu.account
+                type details.adhar_card 1111
                 type details.upi asha@upi
                 type details.email a@b.in
                 tap details.submit
@@ -176,36 +178,46 @@ TEST(HomeForms, SendTheirOwnFieldsWithThePicturesOnFile)
               "user_id=1042&token=test-token&name=Practice%20Player&adhar_card=1111"
               "&email=a%40b.in&upi=asha%40upi&mobile=9000000001");
     EXPECT_EQ(rig.session().email, "a@b.in");
-    EXPECT_EQ(rig.sent("api/user/setting"), "user_id=1042&token=test-token");
-    EXPECT_EQ(rig.controller<HomeForms>().userSetting().code, 200);
+    EXPECT_EQ(rig.sent("api/user/setting"), "nothing");
 
-    rig.play(R"(tap account.bank
+    rig.putInGallery();
+    rig.controller<HomeForms>().bank()->document("passbook_img")->openGallery();
+    rig.play(R"(tap account.kyc
+                reject tap to choose
+                tap account.bank
+                reject tap to choose
                 type bank.bank_name SB
                 type bank.acc_holder_name Asha
                 type bank.acc_no 42
                 type bank.ifsc_code SB01
                 tap bank.submit
                 expect Please fill the complete details
+                shot account-bank-none
                 wait 3
                 reject Please fill)");
-    const QByteArray png = rig.putInGallery();
-    rig.play("tap bank.passbook_img");
-    EXPECT_EQ(rig.sent("api/user/update_bank_details"),
-              "ifsc_code=&acc_holder_name=&bank_name=&acc_no=&user_id=1042&token=test-token&passbook_img=" +
-                  asField(png));
-    rig.play("tap bank.submit\nexpect Bank details updated");
+    EXPECT_EQ(rig.sent("api/user/update_bank_details"), "nothing");
+
+    Session &session = rig.session();
+    session.passbookImg = "passbook1.png";
+    session.adharCardImg = "aadhaar1.png";
+    session.panImg = "pan1.png";
+    emit session.changed();
+    const auto profileFetches = rig.network.posts("api/User/profile").size();
+    rig.network.answer("api/user/update_bank_details", R"({"code":200,"message":"Bank details updated"})");
+    rig.network.answer("api/user/update_kyc", R"({"code":200,"message":"Documents received"})");
+    rig.play("tap bank.submit\nexpect Bank details updated\nshot account-bank");
     EXPECT_EQ(rig.sent("api/user/update_bank_details"),
               "ifsc_code=SB01&acc_holder_name=Asha&bank_name=SB&acc_no=42&user_id=1042&token=test-token&"
-              "passbook_img=upload1.png");
-
-    rig.play("tap account.kyc\ntap kyc.aadhar_img\nwait 0.2\ntap kyc.pan_img");
-    EXPECT_EQ(rig.sent("api/user/update_kyc"),
-              "user_id=1042&token=test-token&aadhar_no=1111&aadhar_img=upload2.png&pan_img=" + asField(png) +
-                  "&pan_no=");
-    rig.play("type kyc.pan_no ABC\ntap kyc.submit\nexpect Documents received\nshot account-kyc");
+              "passbook_img=passbook1.png");
+    rig.play(
+        "tap account.kyc\ntype kyc.pan_no ABC\ntap kyc.submit\nexpect Documents received\nshot account-kyc");
     EXPECT_EQ(
         rig.sent("api/user/update_kyc"),
-        "user_id=1042&token=test-token&aadhar_no=1111&aadhar_img=upload2.png&pan_img=upload3.png&pan_no=ABC");
+        "user_id=1042&token=test-token&aadhar_no=1111&aadhar_img=aadhaar1.png&pan_img=pan1.png&pan_no=ABC");
+    EXPECT_EQ(
+        QStringList({session.accNo, session.ifscCode, session.panNo, session.passbookImg, session.panImg}),
+        QStringList({"42", "SB01", "ABC", "passbook1.png", "pan1.png"}));
+    EXPECT_EQ(rig.network.posts("api/User/profile").size(), profileFetches);
 
     rig.play(R"(tap account.password
                 type password.new_password new

@@ -1,4 +1,4 @@
-// A document's picture; a tap picks another.
+// A document's picture; where the form may choose one, a tap picks another.
 import QtQuick
 import Gamehall.Account
 import Gamehall.Ui
@@ -7,7 +7,10 @@ TapArea {
     id: slot
 
     required property Document document
+    readonly property string note: document.choosable ? (document.attached ? ": tap to change" : ": tap to choose a picture")
+                                                       : (document.attached ? ": on file" : ": none on file")
 
+    enabled: document.choosable
     pressedScale: 0.98
     onClicked: document.openGallery()
 
@@ -29,13 +32,13 @@ TapArea {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 11 }
         spacing: 8
 
-        Icon { name: slot.document.attached ? "check" : "plus"; size: 22; color: caption.color }
+        Icon { name: slot.document.attached ? "check" : slot.document.choosable ? "plus" : "info"; size: 22; color: caption.color }
         Label {
             id: caption
 
-            text: slot.text + (slot.document.attached ? ": tap to change" : ": tap to choose a picture")
+            text: slot.text + slot.note
             size: Theme.fontSmall + 1
-            color: slot.document.attached ? Theme.goodText : Theme.gold
+            color: slot.document.attached ? Theme.goodText : slot.document.choosable ? Theme.gold : Theme.muted
         }
     }
 }

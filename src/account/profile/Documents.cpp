@@ -2,27 +2,11 @@
 
 namespace account {
 
-Document::Document(Controller *owner, QString key) : Uploader(owner), m_key(std::move(key))
+Document::Document(Controller *owner, QString key, bool choosable) : Uploader(owner), m_key(std::move(key))
 {
+    m_choosable = choosable;
     connect(&session(), &Session::changed, this, &Document::showOnFile);
     showOnFile();
-}
-
-void Document::openGallery()
-{
-    if (!*m_busy)
-        pick();
-}
-
-Routine Document::pick()
-{
-    const QString path = co_await chooseFile();
-    if (path.isEmpty())
-        co_return;
-    m_busy = true;
-    if (const Photo photo = co_await readPhoto(path); !photo.isEmpty())
-        co_await use(photo);
-    m_busy = false;
 }
 
 void Document::showOnFile()
@@ -36,31 +20,31 @@ void UiControl::forget()
     m_attached = false;
 }
 
-Routine UiControl::use(Photo photo)
+void UiControl::openGallery()
 {
-    m_base64 = photo.base64;
-    m_preview = photo.preview;
-    m_attached = true;
-    co_return;
+    if (!*m_busy)
+        pick();
 }
 
-ImageLoader::ImageLoader(Controller *owner, QString key, const FormRules &form)
-    : Document(owner, std::move(key)), m_form(form)
+Routine UiControl::pick()
 {
-    const auto follow = [this] { m_attached = !onFile().isEmpty(); };
+    const QString path = co_await chooseFile();
+    if (path.isEmpty())
+        co_return;
+    m_busy = true;
+    if (const Photo photo = co_await readPhoto(path); !photo.isEmpty()) {
+        m_base64 = photo.base64;
+        m_preview = photo.preview;
+        m_attached = true;
+    }
+    m_busy = false;
+}
+
+OnFile::OnFile(Controller *owner, QString key) : Document(owner, std::move(key), false)
+{
+    const auto follow = [this] { m_attached = !sessionValue(session(), this->key()).isEmpty(); };
     connect(&session(), &Session::changed, this, follow);
     follow();
-}
-
-Routine ImageLoader::use(Photo photo)
-{
-    Fields fields = sessionFields(session(), m_form.fields);
-    fields[m_form.fields.indexOf(key())].value = photo.base64;
-
-    const QImage before = *m_preview;
-    m_preview = photo.preview;
-    if (!co_await uploadAndRefresh(m_form.path, fields))
-        m_preview = before;
 }
 
 } // namespace account

@@ -14,21 +14,19 @@ class Document : public account::Uploader
     SHOWN(QUrl, onFile)
     SHOWN(bool, attached) // the form has something to send
     SHOWN(bool, busy)
+    SHOWN(bool, choosable) // a tap picks another picture
 
 public:
-    Document(Controller *owner, QString key);
-
     const QString &key() const { return m_key; }
     virtual QJsonValue value() const = 0;
     virtual void forget() {}
 
-    Q_INVOKABLE void openGallery();
+    Q_INVOKABLE virtual void openGallery() {}
 
 protected:
-    virtual Routine use(Photo photo) = 0;
+    Document(Controller *owner, QString key, bool choosable);
 
 private:
-    Routine pick();
     void showOnFile();
 
     const QString m_key;
@@ -38,29 +36,25 @@ private:
 class UiControl final : public account::Document
 {
 public:
-    using Document::Document;
+    UiControl(Controller *owner, QString key) : Document(owner, std::move(key), true) {}
 
     QJsonValue value() const override { return m_base64; }
     void forget() override;
+    void openGallery() override;
 
 private:
-    Routine use(Photo photo) override;
+    Routine pick();
 
     QJsonValue m_base64;
 };
 
-// Uploads the pick at once, with the rest of its form as the session has it. The form sends what is on file.
-class ImageLoader final : public account::Document
+// The picture that the session has on file, which its form sends as it is.
+class OnFile final : public account::Document
 {
 public:
-    ImageLoader(Controller *owner, QString key, const FormRules &form);
+    OnFile(Controller *owner, QString key);
 
     QJsonValue value() const override { return sessionValue(session(), key()); }
-
-private:
-    Routine use(Photo photo) override;
-
-    const FormRules &m_form;
 };
 
 } // namespace account

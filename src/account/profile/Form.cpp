@@ -93,8 +93,10 @@ Routine Form::send(Fields fields)
 
 void Form::accept(Fields fields)
 {
-    // The session holds a picture by the name that the server gives it, which only the profile tells.
-    if (fields.removeIf([this](const Field &field) { return document(field.key); }) > 0)
+    // The session holds a picture picked here by the name that the server gives it, which only the profile
+    // tells; one on file it holds already.
+    fields.removeIf([this](const Field &field) { return document(field.key); });
+    if (std::ranges::any_of(m_documents, &Document::choosable))
         refreshSession();
     keepInSession(session(), fields);
     for (const QString &key : m_rules.emptiedWhenAccepted) {

@@ -92,14 +92,6 @@ QString sessionValue(const Session &session, const QString &key)
     return member ? session.*member : QString();
 }
 
-Fields sessionFields(const Session &session, const QStringList &keys)
-{
-    Fields fields;
-    for (const QString &key : keys)
-        fields.append({key, sessionValue(session, key)});
-    return fields;
-}
-
 void keepInSession(Session &session, const Fields &accepted)
 {
     for (const auto &[key, value] : accepted) {

@@ -34,7 +34,6 @@ const FormSet &homePageForms();
 
 // What the session holds under a form field's key; empty if it holds nothing of the kind.
 QString sessionValue(const Session &session, const QString &key);
-Fields sessionFields(const Session &session, const QStringList &keys);
 // Writes what the server accepted into the session.
 void keepInSession(Session &session, const Fields &accepted);
 

@@ -13,7 +13,6 @@ HomeForms::HomeForms(const Services &services) : AccountScreen(services)
         m_avatars.close();
     });
     showPage("details");
-    postUserSetting();
 }
 
 void HomeForms::enter(const QString &)
@@ -28,12 +27,6 @@ void HomeForms::onAvatarUpdatedSuccess(const QImage &picture)
     m_avatarUpdatedSuccess = true;
     m_notice.stop();
     m_notice = after(4s, [this] { m_avatarUpdatedSuccess = false; });
-}
-
-Routine HomeForms::postUserSetting()
-{
-    if (const auto reply = co_await post<UserSettingOutPuts>("api/user/setting", identity()))
-        m_userSetting = *reply;
 }
 
 } // namespace account

@@ -7,17 +7,6 @@
 
 namespace account {
 
-// The server's settings for the app.
-struct UserSettingOutPuts {
-    int code = 0;
-    Profile::Setting setting;
-
-    static UserSettingOutPuts read(const Json &json)
-    {
-        return {json.integer("code"), Profile::Setting::read(json["setting"])};
-    }
-};
-
 // The home page's account forms: the pages "details", "bank", "kyc" and "password".
 class HomeForms : public account::AccountScreen
 {
@@ -34,16 +23,14 @@ class HomeForms : public account::AccountScreen
 public:
     explicit HomeForms(const Services &services);
 
-    const UserSettingOutPuts &userSetting() const { return m_userSetting; }
-
 private:
     void enter(const QString &page) override;
     void onAvatarUpdatedSuccess(const QImage &picture);
-    Routine postUserSetting();
 
-    ImageLoader m_passbook{this, "passbook_img", homePageForms().bank};
-    ImageLoader m_aadhaar{this, "aadhar_img", homePageForms().kyc};
-    ImageLoader m_pan{this, "pan_img", homePageForms().kyc};
+    // Its pictures are chosen in the profile panel; here they are what the session has on file.
+    OnFile m_passbook{this, "passbook_img"};
+    OnFile m_aadhaar{this, "aadhar_img"};
+    OnFile m_pan{this, "pan_img"};
     Form m_details{this, homePageForms().profile};
     Form m_bank{this, homePageForms().bank, {&m_passbook}};
     Form m_kyc{this, homePageForms().kyc, {&m_aadhaar, &m_pan}};
@@ -51,7 +38,6 @@ private:
     AvatarSelect m_avatars{this};
     GalleryUpload m_gallery{this};
     Routine m_notice;
-    UserSettingOutPuts m_userSetting;
 };
 
 } // namespace account
