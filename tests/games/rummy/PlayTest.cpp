@@ -260,6 +260,10 @@ TEST_F(Play, CardsRaisedBeforeADropOnANewGroupStayRaisedUntilTapped)
             shot rummy-raised-after-new-group)");
     EXPECT_EQ(hand(), "rp2 rp3 rp4 | bl5 bl7 bl8 bl9 | rs8 rs10 | bp10 bpj bpk | rpk");
     EXPECT_EQ(raised(), "bl7 bl8");
+    // The drop leaves the group button, which now finds nothing to group and goes.
+    play("tap group\nwait 0.3");
+    EXPECT_EQ(hand(), "rp2 rp3 rp4 | bl5 bl7 bl8 bl9 | rs8 rs10 | bp10 bpj bpk | rpk");
+    EXPECT_FALSE(table().game()->groupOffered());
     play("tap card.bl7\nwait 0.3");
     EXPECT_EQ(raised(), "bl8");
 }

@@ -290,18 +290,26 @@ TEST(Turn, ADropOnTheNewGroupTargetEmptiesTheSelectionButLeavesItsCardsRaised)
         const QString grouped = "rp3 rp4 | bl6 bl7 bl8 | rs9 rs10 rsj | bp10 bpj bpq bpk | rp2";
         EXPECT_EQ(t.hand(), grouped);
         EXPECT_EQ(raised(), "bl7 bpk");
+        EXPECT_TRUE(t.game().groupOffered()) << "a drop leaves the group button as it was";
 
         // They are out of the selection: the group button takes neither, and a tap lowers one.
         t.game().groupSelection();
         EXPECT_EQ(t.hand(), grouped);
         EXPECT_EQ(raised(), "bl7 bpk");
+        EXPECT_FALSE(t.game().groupOffered());
         t.game().tapCard(t.id("bl7"));
         EXPECT_EQ(raised(), "bpk");
         t.game().tapCard(t.id("bl7"));
         EXPECT_TRUE(t.game().discardOffered()) << "one card is selected";
+        t.game().tapCard(t.id("bl6"));
+        ASSERT_TRUE(t.game().groupOffered());
         t.game().lift(t.id("bpk"));
         t.game().putBack();
         EXPECT_EQ(raised(), "") << "a raised card that goes back to its place ends the selection";
+        EXPECT_TRUE(t.game().groupOffered());
+        t.game().groupSelection();
+        EXPECT_EQ(t.hand(), grouped);
+        EXPECT_FALSE(t.game().groupOffered());
     }
 }
 

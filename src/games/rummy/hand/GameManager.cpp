@@ -33,6 +33,7 @@ void GameManager::takeDealtCards(const QStringList &names)
     release();
     m_pose.selection.clear();
     m_pose.stillRaised.clear();
+    m_groupOffered = false;
     const int before = m_hand.size();
     m_hand.replaceWith(m_dealtCards);
     if (before == handSize && m_hand.size() > handSize)
@@ -85,6 +86,7 @@ void GameManager::reset()
     m_dealtCards.clear();
     m_hand.replaceWith({});
     m_pose = {.labelled = false};
+    m_groupOffered = false;
     m_wild = {};
     m_isChaal = m_getCard = m_declareUnderWay = m_awaitsDraw = false;
     m_leaving = Leaving::No;
@@ -110,7 +112,7 @@ void GameManager::tapCard(int id)
     m_pose.newGroupLeft = false;
     QList<int> &selection = m_pose.selection;
     if (selection.removeOne(id) || m_pose.stillRaised.removeOne(id)) {
-        m_groupOffered = true;
+        m_groupOffered = !selection.isEmpty();
     } else {
         selection.append(id);
         m_groupOffered = selection.size() >= 2 && selection.size() <= 4;
@@ -125,6 +127,7 @@ void GameManager::groupSelection()
     if (!m_hand.hasRoomForGroup())
         warn("You already have 6 groups");
     m_hand.moveToNewGroup(std::exchange(m_pose.selection, {}));
+    m_groupOffered = false;
     redraw();
 }
 
@@ -217,7 +220,6 @@ void GameManager::redraw()
     m_drawHint = toMove && m_getCard && m_hand.size() == handSize && !m_declareUnderWay && !*m_decksLocked;
     m_discardHint = toMove && m_hand.size() == handSize + 1;
     m_discardOffered = toMove && m_pose.selection.size() == 1;
-    m_groupOffered = *m_groupOffered && !m_pose.selection.isEmpty();
 }
 
 } // namespace rummy

@@ -22,7 +22,7 @@ class GameManager : public Controller
     SHOWN(bool, decksLocked)
     SHOWN(bool, drawHint)
     SHOWN(bool, discardHint)
-    SHOWN(bool, groupOffered)
+    SHOWN(bool, groupOffered) // follows the taps; the drops leave it as it was
     SHOWN(bool, discardOffered)
     SHOWN(bool, declareDialogOpen)
     SHOWN(QString, warning)

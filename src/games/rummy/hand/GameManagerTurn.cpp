@@ -151,6 +151,7 @@ void GameManager::requestDrop(int id, Leaving leaving)
     m_leavingCard = id;
     m_leaving = leaving;
     m_pose.selection.clear();
+    m_groupOffered = false;
     redraw();
     emit dropRequested(m_hand.find(id)->wireName());
 }
