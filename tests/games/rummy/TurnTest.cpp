@@ -239,32 +239,37 @@ TEST(Turn, ATimeOutTakesTheFinishCardBackBeforeTheDrawnCardGoes)
     }
 }
 
-TEST(Turn, OnlyThePoolLeavesTheNewGroupTargetOfAPressThatATimeOutEnds)
+TEST(Turn, ATimeOutThatEndsAPressLeavesItsNewGroupTargetWhereTheTableSaysSo)
 {
-    for (const bool dropOnIt : {true, false}) {
-        for (const Variant variant : allTables) {
-            ScriptedTable t(variant);
-            const HandDisplay &display = *t.game().display();
-            t.deal();
-            t.draw("rsa");
-            t.game().lift(t.id("rp2"));
-            const double where = display.newGroupX();
-            t.status(R"({"chaal":"7"})");
+    // The pool leaves it always; the deal table only when the press held the drawn card, which the time-out
+    // takes.
+    for (const char *held : {"rp2", "rsa"}) {
+        for (const bool dropOnIt : {true, false}) {
+            for (const Variant variant : allTables) {
+                ScriptedTable t(variant);
+                const HandDisplay &display = *t.game().display();
+                t.deal();
+                t.draw("rsa");
+                t.game().lift(t.id(held));
+                const double where = display.newGroupX();
+                t.status(R"({"chaal":"7"})");
 
-            ASSERT_EQ(t.hand(), readyHand);
-            EXPECT_EQ(display.held(), noCard);
-            const bool pool = t.scene() == "Pool_Rummy";
-            EXPECT_EQ(display.newGroupOffered(), pool) << variant.scene;
-            if (!pool)
-                continue;
+                ASSERT_EQ(t.hand(), readyHand);
+                EXPECT_EQ(display.held(), noCard);
+                const bool left =
+                    t.scene() == "Pool_Rummy" || (t.scene() == "DealRummy" && QString(held) == "rsa");
+                EXPECT_EQ(display.newGroupOffered(), left) << variant.scene << ' ' << held;
+                if (!left)
+                    continue;
 
-            // The next press brings no target of its own; its release takes the old one away.
-            t.game().lift(t.id("bl6"));
-            EXPECT_EQ(display.newGroupX(), where);
-            dropOnIt ? t.game().dropOnNewGroup() : t.game().putBack();
-            EXPECT_EQ(t.hand(),
-                      dropOnIt ? "rp2 rp3 rp4 | bl7 bl8 | rs9 rs10 rsj | bp10 bpj bpq bpk | bl6" : readyHand);
-            EXPECT_FALSE(display.newGroupOffered());
+                // The next press brings no target of its own; its release takes the old one away.
+                t.game().lift(t.id("bl6"));
+                EXPECT_EQ(display.newGroupX(), where);
+                dropOnIt ? t.game().dropOnNewGroup() : t.game().putBack();
+                EXPECT_EQ(t.hand(), dropOnIt ? "rp2 rp3 rp4 | bl7 bl8 | rs9 rs10 rsj | bp10 bpj bpq bpk | bl6"
+                                             : readyHand);
+                EXPECT_FALSE(display.newGroupOffered());
+            }
         }
     }
 }

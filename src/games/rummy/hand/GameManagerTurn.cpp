@@ -235,10 +235,12 @@ void GameManager::throwAwayDrawnCard()
         emit handInDoubt();
         return;
     }
+    using enum HandRules::NewGroupAtTimeOut;
     const bool targetShown = m_display.newGroupOffered();
-    release();
+    const bool drawnCardHeld = release() == m_drawnCard;
     remove(m_drawnCard);
-    m_pose.newGroupLeft = targetShown && m_rules.timeOutLeavesNewGroup;
+    m_pose.newGroupLeft = targetShown && (m_rules.newGroupAtTimeOut == Left ||
+                                          (m_rules.newGroupAtTimeOut == LeftUnderDrawnCard && drawnCardHeld));
     lockDecks();
 }
 

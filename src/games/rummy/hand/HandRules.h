@@ -18,8 +18,13 @@ struct HandRules {
     // When a turn runs out with a finish card on the desk, the card goes back to the hand, and the drawn
     // card leaves it this much later.
     Seconds drawnCardOutlivesFinishCard = 500ms;
-    // Whether a time-out that ends a press leaves its new-group target on the table, for the next press.
-    bool timeOutLeavesNewGroup = false;
+    // Which time-outs that end a press leave its new-group target on the table, for the next press.
+    enum class NewGroupAtTimeOut {
+        Taken,
+        LeftUnderDrawnCard, // only when the press held the drawn card, which the time-out takes away
+        Left,
+    };
+    NewGroupAtTimeOut newGroupAtTimeOut = NewGroupAtTimeOut::LeftUnderDrawnCard;
 
     QString drawBeforeFinishing;
     QString jokerCannotFinish;

@@ -15,6 +15,7 @@ Format pointsFormat(const TableChoice &choice, Access access)
             .hand = {.aceHighFrom = 11,
                      .wrongDeclare = HandRules::WrongDeclare::Sent,
                      .drawnCardOutlivesFinishCard = 0s,
+                     .newGroupAtTimeOut = HandRules::NewGroupAtTimeOut::Taken,
                      .drawBeforeFinishing =
                          "You have 13 cards, please draw a card from deck and then Finsish the game.",
                      .jokerCannotFinish = "Cannot Declare with Joker"},

@@ -15,7 +15,7 @@ Format poolFormat(const TableChoice &choice)
             .statusPath = "api/RummyPool/status",
             .choice = choice,
             .seats = seatsFor(choice),
-            .hand = {.timeOutLeavesNewGroup = true,
+            .hand = {.newGroupAtTimeOut = HandRules::NewGroupAtTimeOut::Left,
                      .drawBeforeFinishing =
                          "You have 13 cards, please draw a card from deck and then Finish the game.",
                      .jokerCannotFinish = "Cannot Declare with Joker",
