@@ -163,6 +163,11 @@ TEST(Wallet, WritesWhatFailsToTheDebugLog)
                                       "upi://pay?pa=practice@invalid&am=250&tr=2",
                                       "Protocol error"}));
     EXPECT_FALSE(log.lines().join('\n').contains(token));
+
+    rig.session().tokenLogIn.clear();
+    rig.play("tap shop.crypto\ntype crypto.coins 1000\ntap crypto.submit\nwait 0.2");
+    EXPECT_EQ(log.lines().last(), "Error: TokenLogIn is null.");
+    EXPECT_EQ(rig.network.posts("api/Plan/Place_Order_NowPayment").size(), 1);
 }
 
 TEST(Plans, AreAskedForThreeTimesAtMost)

@@ -54,7 +54,9 @@ Routine AddCashManager::deposit(QString utr, QString amount)
 
 void QRCodeScanner::placeOrder(const QString &coins)
 {
-    if (hasAccessToken("api/Plan/Place_Order_NowPayment") && !*m_ordering)
+    if (session().tokenLogIn.isEmpty())
+        Log::check("Error: TokenLogIn is null.");
+    else if (!*m_ordering)
         placeOrderRequest(coins);
 }
 
