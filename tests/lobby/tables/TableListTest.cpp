@@ -1,9 +1,8 @@
 #include "lobby/tables/TableList.h"
 #include "app/HandOffs.h"
 #include "app/Router.h"
+#include "support/LogLines.h"
 #include "support/Testing.h"
-
-#include <QLoggingCategory>
 
 using lists::TableList;
 using testing::ElementsAre;
@@ -71,37 +70,6 @@ struct TableListTest : testing::Test {
     Rig rig{{.games = false}};
 };
 
-// The app's own log lines, while one of these stands. Other messages go where they went before.
-class LogLines
-{
-public:
-    LogLines()
-    {
-        s_lines.clear();
-        QLoggingCategory::setFilterRules("gamehall.debug=true");
-        s_previous = qInstallMessageHandler(note);
-    }
-    ~LogLines()
-    {
-        qInstallMessageHandler(s_previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-
-    QString all() const { return s_lines.join('\n'); }
-
-private:
-    static void note(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (QLatin1StringView(context.category) == QLatin1StringView("gamehall"))
-            s_lines.append(message);
-        else if (s_previous)
-            s_previous(type, context, message);
-    }
-
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
 const QByteArray twoTables = R"({"code":200,"table_data":[{"boot_value":"80"},
     {"boot_value":2500.5,"point_value":"2","pool_point":"101","online_members":7,"no_of_players":"9","min_amount":"3000",
      "pot_limit":"64000","city":"Goa","blind_1":"12.50","image":"goa.png"}]})";
@@ -165,7 +133,7 @@ TEST_F(TableListTest, WithoutAnAccessTokenTheListsAndOwnTablesSendNothing)
                             "api/game/get_customise_table"};
     for (const QString &path : paths) {
         EXPECT_TRUE(rig.network.posts(path).isEmpty()) << path.toStdString();
-        EXPECT_TRUE(log.all().contains("Error: TokenLogIn is null, " + path + " is not sent."))
+        EXPECT_TRUE(log.lines().contains("Error: TokenLogIn is null, " + path + " is not sent."))
             << path.toStdString();
     }
     EXPECT_EQ(rig.scene(), "TeenPatti_JoinTable");
