@@ -19,7 +19,8 @@ table::Protocol protocol()
             .timerEvent = "poker_timer",
             .joinEvent = "table-users",
             .tableIdKey = "poker_table_id",
-            .tableIdField = "poker_table_id"};
+            .tableIdField = "poker_table_id",
+            .leaveMayBeRefused = true};
 }
 
 } // namespace
@@ -33,10 +34,6 @@ PokerGameSocketManager::PokerGameSocketManager(const Services &services) : PotTa
     m_link.socket().on("start-game", [this](const QString &) {
         m_counting = false;
         dealToEverybody();
-    });
-    m_link.socket().onRecord<MessageReply>("leave-table", [this](const MessageReply &reply) {
-        if (reply.code == ReplyCode::Ok)
-            m_link.goHome();
     });
     m_link.open({{"blind_1", services.handOffs.poker.blind1Value}});
 }

@@ -26,7 +26,7 @@ TableLink::TableLink(Controller *owner, Protocol protocol)
         if (const auto seconds = parseInteger(text))
             emit timerTicked(*seconds);
     });
-    m_socket.on("leave-table", [this](const QString &) { goHome(); });
+    m_socket.on("leave-table", [this](const QString &payload) { readLeaveReply(payload); });
 }
 
 void TableLink::open(const Fields &choice)
@@ -70,9 +70,22 @@ void TableLink::leave()
     send("leave-table");
     if (!m_askedToLeaveAt)
         m_askedToLeaveAt = clock().now();
-    // Neither a dead link nor a server that ignored the last request may hold the player at the table.
+    // Neither a dead link nor a server that has not answered for a while may hold the player at the table.
     if (!m_socket.isConnected() || clock().now() - *m_askedToLeaveAt >= patienceWithLeaving)
         goHome();
+}
+
+void TableLink::readLeaveReply(const QString &payload)
+{
+    if (!m_protocol.leaveMayBeRefused)
+        return goHome();
+    const auto json = Json::parse(payload);
+    if (!json)
+        return;
+    if (json->integer("code") == ReplyCode::Ok)
+        return goHome();
+    // A refusal is an answer: the next press asks again, and the patience starts again from it.
+    m_askedToLeaveAt.reset();
 }
 
 Routine TableLink::leaveRefused(QString message)

@@ -13,6 +13,8 @@ struct Protocol {
     QString joinEvent = "get-table";
     const char *tableIdKey = "table_id";   // in the join reply's rows
     const char *tableIdField = "table_id"; // in the status form
+    // Whether the server may refuse a leave: then only its "leave-table" with code 200 lets the player go.
+    bool leaveMayBeRefused = false;
 };
 
 // A table's line to its servers: joins on every connect, answers each "trigger" with a status poll, and
@@ -29,7 +31,7 @@ public:
 
     // `choice` follows the player's identity in the join.
     void open(const Fields &choice);
-    // For the game's own events. A handler for "leave-table" replaces the one that goes to the lobby.
+    // For the game's own events. A handler for "leave-table" replaces the link's own.
     Socket &socket() { return m_socket; }
     // Emits the player's identity, then `more`.
     void send(const QString &event, const Fields &more = {});
@@ -39,7 +41,8 @@ public:
     const QString &gameId() const { return m_gameId; }
     void setGameId(const QString &id) { m_gameId = id; }
 
-    // Asks to leave; the server's answer loads the lobby. Goes there unasked when no answer can be expected.
+    // Asks to leave; the server's answer loads the lobby, unless it refuses. Goes there unasked when no
+    // answer can be expected: over a dead link, or when the server has said nothing for a while.
     Q_INVOKABLE void leave() override;
     // After a refused join: shows the server's message, then leaves.
     Routine leaveRefused(QString message);
@@ -57,10 +60,11 @@ signals:
 
 private:
     void readJoinReply(const QString &payload);
+    void readLeaveReply(const QString &payload);
 
     const Protocol m_protocol;
     QString m_gameId;
-    std::optional<Seconds> m_askedToLeaveAt;
+    std::optional<Seconds> m_askedToLeaveAt; // the first press since the server last answered
     Socket m_socket = makeSocket();
 };
 
