@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 // The records that every seat table reads.
 namespace table {
 
@@ -36,7 +38,7 @@ struct TableDetail {
 struct SocketResponse {
     int code = 0;
     QString message;
-    QString tableId; // empty without a seat row
+    std::optional<QString> tableId; // of the first seat row; unset without one
 };
 
 // Tells the first report of a hand's end from the later ones, which slow polls bring in any order.

@@ -48,10 +48,12 @@ void TableLink::readJoinReply(const QString &payload)
     const auto json = Json::parse(payload);
     if (!json)
         return;
-    const SocketResponse reply{json->integer("code"), json->text("message"),
-                               (*json)["table_data"].items().value(0).text(m_protocol.tableIdKey)};
-    if (reply.code != ReplyCode::Refused && !reply.tableId.isEmpty())
-        m_tableId = reply.tableId;
+    const QList<Json> rows = (*json)["table_data"].items();
+    SocketResponse reply{json->integer("code"), json->text("message")};
+    if (!rows.isEmpty())
+        reply.tableId = rows.first().text(m_protocol.tableIdKey);
+    if (reply.code != ReplyCode::Refused && !reply.tableId.value_or("").isEmpty())
+        m_tableId = *reply.tableId;
     emit joinAnswered(reply);
 }
 

@@ -21,12 +21,16 @@ TeenPattiSocketManager::TeenPattiSocketManager(const Services &services)
 
 void TeenPattiSocketManager::joinAnswered(const table::SocketResponse &reply)
 {
-    if (reply.code == ReplyCode::Refused)
+    if (reply.code == ReplyCode::Refused) {
         m_link.leaveRefused(reply.message);
-    if (reply.code == ReplyCode::Refused || reply.tableId.isEmpty())
         return;
-    // The server's word on where the player sits wins over what the lobby handed over.
-    m_invitation.setCode(reply.tableId);
+    }
+    // Only a reply without a seat row starts nothing. The server's word on where the player sits, when it
+    // gives one, wins over what the lobby handed over.
+    if (!reply.tableId)
+        return;
+    if (!reply.tableId->isEmpty())
+        m_invitation.setCode(*reply.tableId);
     if (m_phase != Phase::Ending) {
         m_cycle.stop();
         m_cycle = startGameDelay();

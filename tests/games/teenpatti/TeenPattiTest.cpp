@@ -66,6 +66,29 @@ TEST_F(TeenPatti, JoinsCountsDownAndStartsAfterSevenSeconds)
     EXPECT_FALSE(table().counting());
 }
 
+TEST_F(TeenPatti, AnyJoinReplyWithASeatRowStartsTheCountdown)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {R"({"code":200,"table_data":[{"user_id":"1042","name":"Me"}]})", true},
+        {R"({"code":205,"table_data":[{"table_id":null}]})", true},
+        {R"({"code":200,"table_data":[]})", false},
+        {R"({"code":200})", false},
+    };
+    for (const auto &[reply, startsTheHand] : cases) {
+        SCOPED_TRACE(reply);
+        rig.services().handOffs.teenPatti.tableId = 77;
+        rig.open<teenpatti::TeenPattiSocketManager>("TeenPatti_GamePlay");
+        const qsizetype started = sent("start-game").size();
+        push("get-table", reply);
+        rig.wait(2s);
+        rig.play(startsTheHand ? "expect The hand is about to start"
+                               : "reject The hand is about to start\nexpect Waiting for players");
+        rig.wait(5s);
+        EXPECT_EQ(sent("start-game").size() - started, startsTheHand ? 1 : 0);
+        EXPECT_EQ(table().invitation()->code(), "77");
+    }
+}
+
 TEST_F(TeenPatti, DrawsAStatus)
 {
     startHand();
