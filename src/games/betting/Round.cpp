@@ -46,6 +46,7 @@ void Round::switchTo(Game game)
     m_status = {};
     m_roundId.clear();
     m_closedId.clear();
+    m_knownRounds.clear();
     m_stakes.clear();
     clearStakes({});
     openSocket();
@@ -61,10 +62,21 @@ void Round::listenTo(const QString &event)
 {
     m_socket.on(event + "_timer", [this](const QString &seconds) { onTimer(seconds); });
     m_socket.onRecord<Status>(event + "_status", [this](const Status &status) {
-        const bool straggler = m_roundId != m_closedId && !m_closedId.isEmpty() && status.id == m_closedId;
-        if (!straggler)
+        if (isNews(status))
             onStatus(status);
     });
+}
+
+// A status comes late over a slow link, behind the next round's: one of a round before the one played, or one
+// that says the round whose end has been shown still runs, changes nothing. A close repeated stays news, as a
+// game may read more of it.
+bool Round::isNews(const Status &status) const
+{
+    if (status.id.isEmpty())
+        return true;
+    if (status.id == m_roundId)
+        return status.id != m_closedId || !status.isOpen();
+    return !m_knownRounds.contains(status.id);
 }
 
 void Round::onConnected()
@@ -139,7 +151,7 @@ void Round::onStatus(const Status &status)
         return;
     m_stripIsStale = false;
     if (status.id != m_roundId)
-        dropMissedRound(status.id);
+        beginRound(status.id);
 
     if (m_game.opening == Opening::Status) {
         m_bettingBanner = m_bettingOpen = status.isOpen();
@@ -166,9 +178,11 @@ bool Round::endsRound(const Status &) const
     return m_bettingOpen;
 }
 
-// A round whose close never arrived, as over a dropped link, must not leave its chips and stakes to the next.
-void Round::dropMissedRound(const QString &nextId)
+// A round whose close never arrived, as over a dropped link, is settled now: it must not leave its chips and
+// stakes to the next.
+void Round::beginRound(const QString &nextId)
 {
+    m_knownRounds.insert(nextId);
     const QString lastId = std::exchange(m_roundId, nextId);
     if (lastId.isEmpty() || lastId == m_closedId)
         return;

@@ -101,7 +101,8 @@ private:
     void openSocket();
     void requestTimer();
     void showTime(const QString &seconds);
-    void dropMissedRound(const QString &nextId);
+    bool isNews(const Status &status) const;
+    void beginRound(const QString &nextId);
     void drawLabel(const SpotKeys &keys);
     void drawLabel(const QString &code);
     void addStake(const Bet &bet);
@@ -118,8 +119,9 @@ private:
     QHash<QString, Spot *> m_spots;
     Status m_status;
     QList<Bet> m_stakes;
-    QString m_roundId;  // the last round that a status named
-    QString m_closedId; // the last round that ended here
+    QString m_roundId;           // the round that the table plays: the newest that a status named
+    QString m_closedId;          // the last round that ended here
+    QSet<QString> m_knownRounds; // every round that a status has named, the one played and those before it
     bool m_bettingOpen = false;
     bool m_revealing = false;
     bool m_stripIsStale = true;

@@ -17,9 +17,10 @@ struct Variant {
     QString refusal; // where a 406 shows
     bool reconnects = false;
     bool sounds = false;
-    QString timerArgument;          // the timer request's, if not the event's own name
-    bool opensAfterCleanUp = false; // a timer event in mid-reveal leaves betting shut
-    bool keepsTimerAtClose = false; // the closing status leaves the last second on the timer, not "0"
+    QString timerArgument;               // the timer request's, if not the event's own name
+    bool opensAfterCleanUp = false;      // a timer event in mid-reveal leaves betting shut
+    bool keepsTimerAtClose = false;      // the closing status leaves the last second on the timer, not "0"
+    QStringList cardsOfOne = {"9", "1"}; // with `winning` "1", a close with these cards pays the spot "1"
 };
 
 const Variant variants[] = {
@@ -31,15 +32,20 @@ const Variant variants[] = {
     {"JackPotTeenPatti", "jackpot", "api/jackpot/place_bet", "api/jackpot/get_result", 1, false, true, "toast", false, false},
     {"DNT", "dragon_tiger", "api/DragonTiger/place_bet", "api/DragonTiger/get_result", 2, true, false, "notice", false, true},
     {"RedBlack", "red_black", "api/RedBlack/place_bet", "api/RedBlack/get_result", 2, false, false, "low balance", true, false},
-    {"Animal Roullete", "animal_roulette", "api/AnimalRoulette/place_bet", "api/AnimalRoulette/get_result", 2, false, false, "low balance", true, false, "animal_roulette_timer", true},
-    {"CarRoullete", "car_roulette", "api/CarRoulette/place_bet", "api/CarRoulette/get_result", 2, false, false, "low balance", true, false, "animal_roulette_timer", true},
+    {"Animal Roullete", "animal_roulette", "api/AnimalRoulette/place_bet", "api/AnimalRoulette/get_result", 2, false, false, "low balance", true, false, "animal_roulette_timer", true, false, {"1"}},
+    {"CarRoullete", "car_roulette", "api/CarRoulette/place_bet", "api/CarRoulette/get_result", 2, false, false, "low balance", true, false, "animal_roulette_timer", true, false, {"1"}},
     {"JhundiMunda", "jhandi_munda", "api/JhandiMunda/place_bet", "api/JhandiMunda/get_result", 2, false, true, "", false, false, {}, false, true},
     {"Color_Prediction", "color_prediction", "api/ColorPrediction/place_bet", "api/ColorPrediction/get_result", 1, false, true, "", false, false},
     // clang-format on
 };
 
-struct EveryGame : TestWithParam<Variant>, ScriptedTable<betting::Round> {
-    EveryGame() : ScriptedTable(GetParam().scene, GetParam().event)
+void PrintTo(const Variant &variant, std::ostream *out)
+{
+    *out << variant.scene.toStdString();
+}
+
+struct GameTable : ScriptedTable<betting::Round> {
+    explicit GameTable(const Variant &variant) : ScriptedTable(variant.scene, variant.event), variant(variant)
     {
         network.answer(variant.placeBet, R"({"code":200,"wallet":"9900"})");
         network.answer(variant.getResult, R"({"code":103,"diff_amount":20})");
@@ -58,7 +64,11 @@ struct EveryGame : TestWithParam<Variant>, ScriptedTable<betting::Round> {
         return ids;
     }
 
-    const Variant &variant = GetParam();
+    const Variant &variant;
+};
+
+struct EveryGame : TestWithParam<Variant>, GameTable {
+    EveryGame() : GameTable(GetParam()) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(, EveryGame, ValuesIn(variants),
@@ -147,6 +157,18 @@ TEST_P(EveryGame, ARoundEndsOnceAndUnderItsOwnId)
     EXPECT_EQ(game.spot("1")->stake(), 50);
 }
 
+TEST_P(EveryGame, ALateOpenStatusOfARoundThatHasEndedTakesNoBet)
+{
+    openQuietly();
+    close("77");
+    status({.id = "77"});
+    bet(50, "1");
+    EXPECT_THAT(network.posts(variant.placeBet), IsEmpty());
+    EXPECT_FALSE(game.bettingBanner());
+    wait(12s);
+    EXPECT_THAT(resultsAskedFor(), ElementsAre("77"));
+}
+
 TEST_P(EveryGame, TheCloseShowsZeroOnTheTimerOrLeavesItAlone)
 {
     ui();
@@ -212,6 +234,97 @@ TEST_P(EveryGame, ButtonsClickOnlyInGamesWithSound)
     settle();
     services().audio.playButtonSound();
     EXPECT_EQ(audio.timesHeard.value(Clip::Button), variant.sounds ? 2 : 1);
+}
+
+// A status of an earlier round that comes late, over a slow link, while round 901 is open.
+struct LateStatus {
+    const char *name;
+    bool
+        playedBefore; // rounds 899 and 900 were played to their end here; else the table opened as 900 closed
+    StatusEvent status;
+};
+
+void PrintTo(const LateStatus &late, std::ostream *out)
+{
+    *out << late.name;
+}
+
+const LateStatus lateStatuses[] = {
+    {"TheCloseOfTheRoundThatEndedAsTheTableOpened",
+     false,
+     {.id = "900", .status = "1", .winning = "0", .cards = {"9", "RS4"}}},
+    {"AnOpenStatusOfTheRoundThatEndedAsTheTableOpened", false, {.id = "900"}},
+    {"TheCloseOfTheRoundBeforeTheLastThatEndedHere",
+     true,
+     {.id = "899", .status = "1", .winning = "0", .cards = {"9", "RS4"}}},
+};
+
+struct ALateStatus : TestWithParam<std::tuple<Variant, LateStatus>>, GameTable {
+    ALateStatus() : GameTable(std::get<0>(GetParam()))
+    {
+        network.answer(variant.getResult, R"({"code":102,"win_amount":95})");
+    }
+
+    bool showsTheWin() const
+    {
+        const QString win = "congratulation!! You Won 95";
+        return toasts.contains(win) || game.notice() == win;
+    }
+
+    const LateStatus &late = std::get<1>(GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(, ALateStatus, Combine(ValuesIn(variants), ValuesIn(lateStatuses)),
+                         [](const auto &info) {
+                             return std::get<0>(info.param).event.toStdString() + '_' +
+                                    std::get<1>(info.param).name;
+                         });
+
+TEST_P(ALateStatus, LeavesTheOpenRoundsStakeUntilItsOwnCloseSettlesIt)
+{
+    if (late.playedBefore) {
+        for (const QString id : {"899", "900"}) {
+            timer("1");
+            status({.id = id});
+            close(id);
+            wait(12s);
+        }
+        toasts.clear();
+    } else {
+        close("900");
+    }
+    const QStringList asked = resultsAskedFor();
+    timer("1");
+    status({.id = "901"});
+    bet(50, "1");
+    const qsizetype chips = chipsOn("1");
+    const qsizetype refreshes = network.posts("api/User/profile").size();
+
+    status(late.status);
+    status({.id = "901"});
+    EXPECT_EQ(game.spot("1")->stake(), 50);
+    EXPECT_TRUE(label("1").startsWith("50 ") || label("1") == "50") << label("1").toStdString();
+    EXPECT_EQ(chipsOn("1"), chips);
+    EXPECT_EQ(resultsAskedFor(), asked);
+    EXPECT_FALSE(showsTheWin());
+    EXPECT_EQ(network.posts("api/User/profile").size(), refreshes);
+    EXPECT_EQ(game.wallet(), "9900");
+
+    status({.id = "901", .status = "1", .winning = "1", .cards = variant.cardsOfOne});
+    qsizetype toPlayer = 0;
+    qsizetype toBots = 0;
+    bool won = false;
+    for (int step = 0; step < 120; ++step) {
+        wait(100ms);
+        toPlayer = std::max(toPlayer, chipsToPlayer());
+        for (int seat = 0; seat < betting::botSeatCount; ++seat)
+            toBots += chipsToBot(seat);
+        won = won || showsTheWin();
+    }
+    EXPECT_EQ(resultsAskedFor(), asked + QStringList{"901"});
+    EXPECT_TRUE(won);
+    EXPECT_EQ(toPlayer, chips);
+    EXPECT_EQ(toBots, 0);
 }
 
 TEST(SimulatedPlayers, ChainsPileUpAndStopAtTheLastSecond)
