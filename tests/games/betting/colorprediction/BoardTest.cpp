@@ -131,6 +131,26 @@ TEST_F(ColorBoard, MarksBookedStakesAndThoseOfAStatus)
     EXPECT_EQ(network.posts("api/ColorPrediction/GameHistory").size(), 2);
 }
 
+// A status of the round before, late over a slow link, leaves the open round's marks and wallet alone.
+TEST_F(ColorBoard, ALateStatusOfTheRoundBeforeLeavesTheMarks)
+{
+    network.answer("api/ColorPrediction/get_result", R"({"code":102,"win_amount":95})");
+    status({.id = "76", .status = "1", .winning = "4"});
+    openRound();
+    confirm("4");
+    for (const QString state : {"1", "0"})
+        status({.id = "76", .status = state, .winning = "4"});
+    status({});
+    EXPECT_EQ(game.markers(), (QVariantMap{{"4", 10}}));
+    EXPECT_EQ(game.wallet(), "9900");
+    EXPECT_THAT(network.posts("api/ColorPrediction/get_result"), IsEmpty());
+    EXPECT_THAT(toasts, IsEmpty());
+
+    status({.status = "1", .winning = "4"});
+    wait(3s);
+    EXPECT_THAT(toasts, ElementsAre("congratulation!! You Won 95"));
+}
+
 TEST_F(ColorBoard, AChangeOfModeKeepsTheOldRoundApartFromTheNew)
 {
     network.answer("api/ColorPrediction/place_bet", R"({"code":200,"wallet":"9990"})", 1s);

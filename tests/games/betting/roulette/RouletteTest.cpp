@@ -11,6 +11,7 @@ namespace roulette {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 const QString scene = "EuropeanRoulette_mobile";
 const QString betPath = "api/Roulette/place_bet";
@@ -192,6 +193,25 @@ TEST_F(Roulette, ANumberWithoutAPocketOrAMissedCloseGivesTheTableBack)
     EXPECT_EQ(table.result()->winText(), "");
     EXPECT_EQ(table.result()->resultColor(), Qt::green);
     EXPECT_THAT(table.result()->history(), ElementsAre("0"));
+}
+
+// A status of the round before, late over a slow link, leaves the open round's stacks on the table.
+TEST_F(Roulette, ALateStatusOfTheRoundBeforeLeavesTheStacks)
+{
+    network.answer("api/roulette/get_result", R"({"code":102,"win_amount":1800})");
+    status({.id = "76", .status = "1", .winning = "3"});
+    openQuietly();
+    bet(50, "17");
+    for (const QString state : {"1", "0"})
+        status({.id = "76", .status = state, .winning = "3"});
+    status({});
+    EXPECT_EQ(stack(17).value, 50);
+    EXPECT_EQ(table.textBet(), "Bet: 50.00");
+    EXPECT_THAT(network.posts("api/roulette/get_result"), IsEmpty());
+
+    playOut("77", "17");
+    EXPECT_EQ(table.result()->winText(), "1800.00");
+    EXPECT_EQ(network.posts("api/roulette/get_result").size(), 1);
 }
 
 // The wheel takes the number five seconds after the close, from the round's last word by then; the next
