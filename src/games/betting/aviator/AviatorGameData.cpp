@@ -19,7 +19,7 @@ std::optional<AviatorGameData> AviatorGameData::read(const Json &json)
     const double sec = std::max(json.number("sec"), 0.0);
     if (std::abs(time) > highestMultiplier || sec > longestFlight)
         return std::nullopt;
-    return AviatorGameData{float(time), float(sec)};
+    return AviatorGameData{float(time), float(sec), json.number("game_id")};
 }
 
 float AviatorGameData::multiplierAt(float elapsed) const

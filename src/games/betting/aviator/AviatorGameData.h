@@ -6,8 +6,9 @@ namespace aviator {
 
 // A round as the server announces it at take-off.
 struct AviatorGameData {
-    float time = 0; // the multiplier at which the plane crashes
-    float sec = 0;  // from take-off to the crash
+    float time = 0;    // the multiplier at which the plane crashes
+    float sec = 0;     // from take-off to the crash
+    double gameId = 0; // 0 where the server names no round
 
     // Nothing if a key is missing, a text is no number, or a figure is beyond any flight.
     static std::optional<AviatorGameData> read(const Json &json);

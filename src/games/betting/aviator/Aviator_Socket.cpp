@@ -48,6 +48,11 @@ void Aviator_Socket::onNewMessage(const QString &payload)
     const auto game = AviatorGameData::read(Json::parse(payload).value_or(Json()));
     if (!game)
         return Log::check("Unreadable Game event");
+    // The same round again, late over a slow link, is no new flight: it would carry the bets placed on the
+    // next one into a flight of the past and crash them there.
+    if (game->gameId != 0 && m_announced.contains(game->gameId))
+        return;
+    m_announced.insert(game->gameId);
 
     m_flying.stop();
     m_countdown.stop();

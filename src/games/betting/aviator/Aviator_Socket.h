@@ -47,7 +47,8 @@ private:
     std::array<BetPanel *, 2> panels() { return {&m_firstPanel, &m_secondPanel}; }
 
     BetPanel::Round m_round;
-    QString m_time; // the server's last timer
+    QSet<double> m_announced; // the rounds that a "Game" event has announced
+    QString m_time;           // the server's last timer
     // From take-off to the end of the countdown, which meanwhile alone writes the waiting text.
     bool m_gameStart = false;
     bool m_gameEmitted = false;

@@ -35,9 +35,10 @@ struct Aviator : testing::Test {
         rig.settle();
     }
 
+    // Announces a round of its own.
     void takeOff(double time, double sec)
     {
-        push("Game", QJsonObject{{"time", time}, {"game_id", 501}, {"sec", sec}});
+        push("Game", QJsonObject{{"time", time}, {"game_id", ++announced}, {"sec", sec}});
     }
 
     void bet(BetPanel &panel)
@@ -50,6 +51,7 @@ struct Aviator : testing::Test {
     Aviator_Socket &game = rig.open<Aviator_Socket>("aviator");
     BetPanel &first = *game.firstPanel();
     BetPanel &second = *game.secondPanel();
+    int announced = 500;
 };
 
 TEST_F(Aviator, SpeaksTheServersWords)
@@ -143,6 +145,24 @@ TEST_F(Aviator, EachPanelLosesOnItsOwnAndABetForTheNextRoundSurvives)
     takeOff(1, 0);
     EXPECT_EQ(first.result(), lostText);
     EXPECT_EQ(second.result(), "");
+}
+
+// A round announced again, late over a slow link, does not fly again: the bet on the next round waits for it.
+TEST_F(Aviator, ARoundAnnouncedAgainIsNotFlownAgain)
+{
+    takeOff(2, 1);
+    rig.wait(1.5s);
+    bet(first);
+    for (const double sec : {1.0, 0.0})
+        push("Game", QJsonObject{{"time", 2}, {"game_id", 501}, {"sec", sec}});
+    rig.wait(2s);
+    EXPECT_EQ(first.state(), BetPlaced);
+    EXPECT_EQ(first.result(), "");
+    EXPECT_EQ(rig.audio.timesHeard[Clip::TakeOff], 1);
+
+    takeOff(3, 2);
+    EXPECT_EQ(first.state(), InFlight);
+    EXPECT_TRUE(game.flight()->flying());
 }
 
 TEST_F(Aviator, ADoubleTapSendsOneRequest)
