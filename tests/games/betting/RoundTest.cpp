@@ -239,8 +239,8 @@ TEST_P(EveryGame, ButtonsClickOnlyInGamesWithSound)
 // A status of an earlier round that comes late, over a slow link, while round 901 is open.
 struct LateStatus {
     const char *name;
-    bool
-        playedBefore; // rounds 899 and 900 were played to their end here; else the table opened as 900 closed
+    // Rounds 899 and 900 were played to their end here; otherwise the table opened as 900 closed.
+    bool playedBefore;
     StatusEvent status;
 };
 
