@@ -34,10 +34,8 @@ std::optional<Colour> OnlineTurns::colourOfUser(const QString &userId) const
 
 void OnlineTurns::follow(const LudoMainResponseData &state)
 {
+    // The link drops the replies that a later one has overtaken, so each state is the newest.
     const LudoGameLog &action = state.lastAction;
-    if (m_earlierActions.contains(action.id))
-        return; // polls overlap, and this reply was overtaken
-
     m_seats.setChaal(state.chaal);
     m_isChaal = state.chaal == session().id;
     if (!m_lastAction)
@@ -46,8 +44,6 @@ void OnlineTurns::follow(const LudoMainResponseData &state)
     // Every state repeats the last action.
     const bool isNews = action != m_lastAction && action != LudoGameLog();
     if (isNews) {
-        if (m_lastAction && !m_lastAction->id.isEmpty() && m_lastAction->id != action.id)
-            m_earlierActions.insert(m_lastAction->id);
         m_lastAction = action;
         dropThrow();
         if (const auto own = colourOfUser(session().id);

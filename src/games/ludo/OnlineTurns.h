@@ -60,7 +60,6 @@ private:
     LudoGameManager m_game{this};
 
     std::optional<LudoGameLog> m_lastAction;
-    QSet<QString> m_earlierActions; // by id
     QQueue<Update> m_updates;
     Routine m_showing;
     QSet<Token> m_counted; // the tokens that the server last gave a count for

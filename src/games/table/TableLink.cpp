@@ -59,12 +59,15 @@ void TableLink::readJoinReply(const QString &payload)
 
 Routine TableLink::poll()
 {
+    const int asked = ++m_pollsAsked;
     const auto status = co_await post<Json>(m_protocol.statusPath, {{"user_id", session().id},
                                                                     {m_protocol.tableIdField, *m_tableId},
                                                                     {"game_id", m_gameId},
                                                                     {"token", session().token}});
-    if (status)
-        emit polled(*status);
+    if (!status || asked < m_newestReported)
+        co_return;
+    m_newestReported = asked;
+    emit polled(*status);
 }
 
 void TableLink::leave()

@@ -36,7 +36,8 @@ public:
     // Emits the player's identity, then `more`.
     void send(const QString &event, const Fields &more = {});
 
-    // Polls may overlap; each reply is reported as it arrives.
+    // Polls may overlap. Each reply is the whole state of the table, so one that a later poll's reply has
+    // overtaken has nothing to tell, and is not reported.
     Routine poll();
     const QString &gameId() const { return m_gameId; }
     void setGameId(const QString &id) { m_gameId = id; }
@@ -64,6 +65,8 @@ private:
 
     const Protocol m_protocol;
     QString m_gameId;
+    int m_pollsAsked = 0;
+    int m_newestReported = 0; // the number of the poll whose reply was reported last
     std::optional<Seconds> m_askedToLeaveAt; // the first press since the server last answered
     Socket m_socket = makeSocket();
 };

@@ -29,7 +29,8 @@ struct OnlineLudo : Test {
         rig.settle();
     }
 
-    void state(const QJsonObject &overrides = {})
+    // Answers the next poll, after the delay.
+    void state(const QJsonObject &overrides = {}, Seconds delay = 0s)
     {
         QJsonArray steps;
         for (const auto &[card, stepNo] : counts.asKeyValueRange())
@@ -39,7 +40,7 @@ struct OnlineLudo : Test {
                           {"all_steps", steps}};
         for (const QString &key : overrides.keys())
             reply[key] = overrides[key];
-        rig.network.answer("api/ludo/status", toJsonText(reply));
+        rig.network.answer("api/ludo/status", toJsonText(reply), delay);
         push("trigger", "91");
     }
 
@@ -211,7 +212,7 @@ TEST_F(OnlineLudo, AMoveIsWalkedOnceAndAnOvertakenReplyChangesNothing)
     counts = {{"Blue1", 5}, {"Yellow1", 21}};
     start();
     thrown("7", 3);
-    const QJsonObject overtaken = entry;
+    state({}, 3s); // asked before the move, answered after it
     counts["Yellow1"] = 0;
     moved("Blue1", 8);
     state();
@@ -221,11 +222,31 @@ TEST_F(OnlineLudo, AMoveIsWalkedOnceAndAnOvertakenReplyChangesNothing)
     EXPECT_EQ(count("Blue1"), 8);
     EXPECT_EQ(count("Yellow1"), 0);
 
-    state();
-    counts["Blue1"] = 5;
-    state({{"game_log", QJsonArray{overtaken}}});
+    rig.wait(2s);
     EXPECT_EQ(table().turns()->acting(), -1);
     EXPECT_EQ(count("Blue1"), 8);
+    EXPECT_EQ(count("Yellow1"), 0);
+}
+
+TEST_F(OnlineLudo, ARivalsThrowAnsweredAfterThePlayersOwnLeavesThePlayerTheirTurn)
+{
+    start();
+    // Two triggers close together: the first poll's reply, the rival's throw, comes after the second's.
+    chaal = "8";
+    entry = {{"id", "10"}, {"user_id", "8"}, {"action", "2"}, {"step", "3"}};
+    state({}, 1s);
+    chaal = "1042";
+    entry = {{"id", "11"}, {"user_id", "1042"}, {"action", "2"}, {"step", "6"}};
+    state();
+    rig.wait(2s);
+    state();
+    rig.wait(1s);
+
+    EXPECT_TRUE(table().seats()->at(2)->timer()->isChaal());
+    EXPECT_FALSE(table().seats()->at(1)->timer()->isChaal());
+    EXPECT_EQ(game().faces()[Yellow], 6);
+    rig.play("tap token.Red1");
+    EXPECT_THAT(sent("chaal"), ElementsAre(R"({me,"card":"Red1","cut_card":""})"));
 }
 
 TEST_F(OnlineLudo, TheBoardMatchesTheServerAfterNonsenseAndAfterALostLink)

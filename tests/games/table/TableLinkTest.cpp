@@ -79,19 +79,27 @@ TEST_F(TableLinkTest, JoinsAndPollsWithTheIdsItHasHeard)
     EXPECT_THAT(ticks, ElementsAre(12, 0));
 }
 
-TEST_F(TableLinkTest, OverlappingPollsAreReportedAsTheyArrive)
+TEST_F(TableLinkTest, OfOverlappingPollsOnlyTheNewestStateIsReported)
 {
     open();
-    rig.network.answer(statusPath, R"({"message":"slow"})", 2s);
+    rig.network.answer(statusPath, R"({"message":"overtaken"})", 2s);
     push("trigger", "1");
     rig.network.fail(statusPath);
     push("trigger", "2");
     rig.network.answer(statusPath, R"({"message":"quick"})");
     push("trigger", "3");
     rig.wait(2s);
-    ASSERT_EQ(statuses.size(), 2);
-    EXPECT_EQ(statuses[0].text("message"), "quick");
-    EXPECT_EQ(statuses[1].text("message"), "slow");
+    // However late it comes, a reply that no later one has overtaken is news.
+    rig.network.answer(statusPath, R"({"message":"slow"})", 2s);
+    push("trigger", "4");
+    rig.network.fail(statusPath);
+    push("trigger", "5");
+    rig.wait(2s);
+
+    QStringList messages;
+    for (const Json &status : statuses)
+        messages.append(status.text("message"));
+    EXPECT_THAT(messages, ElementsAre("quick", "slow"));
 }
 
 TEST_F(TableLinkTest, ARefusedPlayerAsksToLeaveAndGoesOnTheAnswer)
