@@ -57,16 +57,18 @@ void PokerGameSocketManager::redraw(const Json &status)
         return waitForPlayers();
     if (m_phase == Phase::CountingDown)
         return;
-    // A slow poll's report of an end already shown belongs to a hand that is gone.
-    if (m_endedHands.isRepeat(m_gameData.activeGameId, m_gameData.gameStatus))
+    // A report of a hand that is over belongs to a hand that is gone.
+    if (m_games.judge(m_gameData.activeGameId, m_gameData.gameStatus) != table::GamesSeen::Report::News)
         return;
     showHand();
     showTurn();
     if (m_phase == Phase::Ending)
         return;
-    m_endedHands.note(m_gameData.activeGameId, m_gameData.gameStatus);
-    if (m_gameData.gameStatus == table::GameStatus::Ended)
+    m_games.note(m_gameData.activeGameId, m_gameData.gameStatus);
+    if (m_gameData.gameStatus == table::GameStatus::Ended) {
+        m_games.endShown();
         endHand();
+    }
 }
 
 void PokerGameSocketManager::waitForPlayers()

@@ -48,7 +48,7 @@ private:
 
     Phase m_phase = Phase::Waiting;
     PokerGameData m_gameData;
-    table::EndedHands m_endedHands;
+    table::GamesSeen m_games;
     Evaluation m_evaluation;
 };
 

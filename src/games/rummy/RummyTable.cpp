@@ -111,10 +111,17 @@ void RummyTable::redraw(const Json &reply)
         return;
 
     const auto status = CachetaGameData::read(reply);
-    // A game can end, and the next begin, while the link is down.
-    if (status.gameStatus == GameStatus::Running && m_game.started() && !*m_boardShown &&
-        !m_dealtGameId.isEmpty() && status.activeGameId != m_dealtGameId)
-        resetToStart();
+    const auto report = m_games.judge(status.activeGameId, status.gameStatus);
+    // Of a game that the table is done with, however late it comes.
+    if (report == GamesSeen::Report::Stale)
+        return;
+    if (report == GamesSeen::Report::News) {
+        // A game can end, and the next begin, while the link is down.
+        if (status.gameStatus == GameStatus::Running && m_game.started() && !*m_boardShown &&
+            !m_dealtGameId.isEmpty() && status.activeGameId != m_dealtGameId)
+            resetToStart();
+        m_games.note(status.activeGameId, status.gameStatus);
+    }
 
     m_status = status;
     updateWaiting();
@@ -199,6 +206,7 @@ Routine RummyTable::followTurn(bool ownTurn)
 
 void RummyTable::showBoard(const CachetaGameData &status)
 {
+    m_games.endShown();
     m_declareBackShown = false;
     m_boardWildCard = status.joker;
     m_results.assign(resultRows(status, session().id));
@@ -221,6 +229,7 @@ Routine RummyTable::countDownToNextGame()
 
 void RummyTable::resetToStart()
 {
+    m_games.goOn();
     m_game.reset();
     m_seats.resetTimers();
     if (m_format.forgetsEndedGameId)

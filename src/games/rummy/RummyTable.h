@@ -76,6 +76,7 @@ private:
     table::TableLink m_link;
     table::Seats m_seats;
     GameManager m_game;
+    table::GamesSeen m_games;
 
     std::optional<CachetaGameData> m_status;
     QList<GameUser> m_players;

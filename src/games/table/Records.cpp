@@ -13,21 +13,36 @@ TableDetail TableDetail::read(const Json &json)
     return {json.text("boot_value"), json.text("maximum_blind"), json.text("pot_limit")};
 }
 
-bool EndedHands::isRepeat(const QString &gameId, int gameStatus) const
+GamesSeen::Report GamesSeen::judge(const QString &gameId, int gameStatus) const
 {
-    if (gameStatus != GameStatus::Ended)
-        return false;
-    return namesNoGame(gameId) ? !m_playedSinceEnd : m_ended.contains(gameId);
+    const bool namesNone = namesNoGame(gameId);
+    // A waiting table tells of no game, and a game that runs without a name may be any.
+    if (gameStatus == GameStatus::Waiting || (namesNone && gameStatus == GameStatus::Running))
+        return Report::News;
+    if (namesNone ? m_playedSinceEnd : !m_over.contains(gameId))
+        return Report::News;
+    const bool repeatsTheEndOnShow =
+        m_endOnShow && gameStatus == GameStatus::Ended && (namesNone || gameId == m_current);
+    return repeatsTheEndOnShow ? Report::EndOnShow : Report::Stale;
 }
 
-void EndedHands::note(const QString &gameId, int gameStatus)
+void GamesSeen::note(const QString &gameId, int gameStatus)
 {
-    if (gameStatus == GameStatus::Running && (namesNoGame(gameId) || !m_ended.contains(gameId)))
+    if (!namesNoGame(gameId) && gameId != m_current && !m_over.contains(gameId)) {
+        if (!m_current.isEmpty())
+            m_over.insert(m_current);
+        m_current = gameId;
+        m_endOnShow = false;
+    }
+    if (gameStatus == GameStatus::Running)
         m_playedSinceEnd = true;
-    if (gameStatus != GameStatus::Ended)
-        return;
-    if (!namesNoGame(gameId))
-        m_ended.insert(gameId);
+}
+
+void GamesSeen::endShown()
+{
+    if (!m_current.isEmpty())
+        m_over.insert(m_current);
+    m_endOnShow = true;
     m_playedSinceEnd = false;
 }
 

@@ -41,20 +41,34 @@ struct SocketResponse {
     std::optional<QString> tableId; // of the first seat row; unset without one
 };
 
-// Tells the first report of a hand's end from the later ones, which slow polls bring in any order.
-class EndedHands
+// The games that a table has seen, from the reports it has taken. Each game ends once: after its end has been
+// shown, or a later game has taken its place, a report of it is no news, whether it says that the game ended
+// or that it still runs. A server that lags behind itself, or a reply to an early poll, still brings such
+// reports.
+class GamesSeen
 {
 public:
-    // Whether a status reply about `gameId` reports an end that has been shown already.
-    bool isRepeat(const QString &gameId, int gameStatus) const;
-    // Takes note of a reply that is no repeat.
+    enum class Report {
+        News,
+        EndOnShow, // the end that the table still shows, once more
+        Stale,     // of a game that the table is done with
+    };
+
+    Report judge(const QString &gameId, int gameStatus) const;
+    // Takes note of a report that is news. Its game, if it names one, is the table's from now on.
     void note(const QString &gameId, int gameStatus);
+    // The table shows the end of its game.
+    void endShown();
+    // The table has gone on from the end it showed.
+    void goOn() { m_endOnShow = false; }
 
 private:
     static bool namesNoGame(const QString &gameId) { return gameId.isEmpty() || gameId == "0"; }
 
-    QSet<QString> m_ended;
-    // An end that names no game is taken for the end of the hand last seen running.
+    QString m_current;
+    QSet<QString> m_over;
+    bool m_endOnShow = false;
+    // An end that names no game is taken for the end of the game last seen running.
     bool m_playedSinceEnd = true;
 };
 

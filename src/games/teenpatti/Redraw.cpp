@@ -15,10 +15,11 @@ void TeenPattiSocketManager::redraw(const TPGameResponseData &status)
         return;
     showTableTexts(status);
     m_link.setGameId(status.activeGameId);
-    // While an end is on show, and for a later report of an end already shown, only the seats change.
-    if (m_phase == Phase::Ending || m_endedHands.isRepeat(status.activeGameId, status.gameStatus))
+    // While an end is on show, and for a report of a hand that is over, only the seats change.
+    if (m_phase == Phase::Ending ||
+        m_games.judge(status.activeGameId, status.gameStatus) != table::GamesSeen::Report::News)
         return;
-    m_endedHands.note(status.activeGameId, status.gameStatus);
+    m_games.note(status.activeGameId, status.gameStatus);
 
     m_hand.status = status;
     m_pot = status.gameAmount;
@@ -39,6 +40,7 @@ void TeenPattiSocketManager::redraw(const TPGameResponseData &status)
     }
 
     if (status.gameStatus == table::GameStatus::Ended) {
+        m_games.endShown();
         m_cycle.stop();
         m_cycle = endHand(status);
     } else {

@@ -76,7 +76,7 @@ private:
     Phase m_phase = Phase::CountingDown;
     Routine m_cycle;
     Hand m_hand;
-    table::EndedHands m_endedHands;
+    table::GamesSeen m_games;
     bool m_sideShowPrompted = false;
     QString m_revealedSideShowId;
 };

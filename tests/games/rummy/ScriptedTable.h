@@ -50,12 +50,13 @@ public:
     // Changes these members of the status reply, and triggers a poll.
     void status(const QByteArray &changes = "{}")
     {
-        const QJsonObject members = Json::parse(changes).value().value().toObject();
-        for (auto member = members.begin(); member != members.end(); ++member)
-            m_status.insert(member.key(), member.value());
-        network.answer(m_variant.statusPath, QJsonDocument(m_status).toJson());
-        push("trigger", "call_status");
+        m_status = changed(changes);
+        poll(m_status, 0s);
     }
+
+    // Triggers a poll whose reply, these members over the last status, comes after the delay. The next
+    // status goes on from the last one.
+    void lateStatus(const QByteArray &changes, Seconds delay) { poll(changed(changes), delay); }
 
     void sendCards(const QString &hand)
     {
@@ -107,6 +108,21 @@ public:
     }
 
 private:
+    QJsonObject changed(const QByteArray &changes) const
+    {
+        QJsonObject reply = m_status;
+        const QJsonObject members = Json::parse(changes).value().value().toObject();
+        for (auto member = members.begin(); member != members.end(); ++member)
+            reply.insert(member.key(), member.value());
+        return reply;
+    }
+
+    void poll(const QJsonObject &reply, Seconds delay)
+    {
+        network.answer(m_variant.statusPath, QJsonDocument(reply).toJson(), delay);
+        push("trigger", "call_status");
+    }
+
     Variant m_variant;
     QJsonObject m_status = QJsonDocument::fromJson(R"({
         "code":200, "active_game_id":512, "game_status":1, "table_detail":{"boot_value":"80"},

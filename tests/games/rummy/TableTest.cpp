@@ -135,9 +135,9 @@ TEST(Table, PlaysNoSoundOfItsOwn)
         t.draw("rsa");
         t.dragOnto("rsa", "pile");
         t.acceptDrop();
-        for (const char *winner : {"1042", "7"}) {
-            t.status(QByteArray(R"({"game_status":2,"table_winner_id":"0","winner_user_id":")") + winner +
-                     "\"}");
+        for (const auto &[game, winner] : {std::pair("512", "1042"), {"513", "7"}}) {
+            t.status(QByteArray(R"({"game_status":2,"table_winner_id":"0","active_game_id":)") + game +
+                     R"(,"winner_user_id":")" + winner + "\"}");
             ASSERT_TRUE(t.table().boardShown());
             t.wait(20s);
         }
