@@ -107,7 +107,8 @@ void RummyTable::redraw(const Json &reply)
             return;
     }
     services().internetCheck.checkInvalid(reply.integer("code"));
-    if (!reply.has("table_users"))
+    // Without a game status the reply tells nothing of the table: a refusal, say.
+    if (!reply.has("game_status"))
         return;
 
     const auto status = CachetaGameData::read(reply);
@@ -129,9 +130,12 @@ void RummyTable::redraw(const Json &reply)
         m_link.setGameId(status.activeGameId);
     m_gameIdText = "Game_ID: " + status.activeGameId;
     m_info = '#' + status.activeGameId + "     " + m_format.title + "    " + status.bootValue;
+    showRivalDraw(status.lastCard);
+    // A reply that lacks a part ends at the step that reads it; the steps before stay applied.
+    if (!reply.has("table_users"))
+        return;
     m_game.setWildCard(status.joker);
     m_game.setDeclareUnderWay(status.declare);
-    showRivalDraw(status.lastCard);
     showSeats(status.tableUsers);
 
     if (status.gameUsers.size() < 2)

@@ -293,6 +293,15 @@ TEST(Table, ThePointsTableWaitsUnderAJoinLabelOf150)
     }
 }
 
+TEST(Table, APointsStatusWithoutSeatsStillDrawsTheJoinLabelTheGameIdAndTheTableLine)
+{
+    ScriptedTable t(pointsTable);
+    t.push("rummy_timer", "13");
+    t.play("expect Lets Start!!!");
+    t.status(R"({"active_game_id":640,"table_users":null})");
+    t.play("reject Lets Start!!!\nexpect Game_ID: 640\nexpect #640     Point Rummy    80\nreject Ravi");
+}
+
 TEST(Table, OnlyTwoPlayersChosenHideThePointsTablesOtherSeats)
 {
     const std::tuple<const char *, const char *, int> cases[] = {
