@@ -66,7 +66,7 @@ private:
     const Protocol m_protocol;
     QString m_gameId;
     int m_pollsAsked = 0;
-    int m_newestReported = 0; // the number of the poll whose reply was reported last
+    int m_newestReported = 0;                // the number of the poll whose reply was reported last
     std::optional<Seconds> m_askedToLeaveAt; // the first press since the server last answered
     Socket m_socket = makeSocket();
 };
