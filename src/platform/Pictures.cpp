@@ -8,6 +8,9 @@
 namespace {
 // Pictures that no screen shows any more are released beyond this.
 constexpr qsizetype cacheBytes = qsizetype{32} * 1024 * 1024;
+// How long a download that somebody else started is trusted to come before those who joined it start their
+// own.
+constexpr Seconds sharedPatience = 10s;
 } // namespace
 
 Pictures::Pictures(Network &network, Clock &clock) : Scope(clock), m_network(network), m_decoded(cacheBytes)
@@ -18,21 +21,19 @@ Subscription Pictures::fetch(const QUrl &url, std::function<void(QImage)> done)
     if (url.scheme() != "http" && url.scheme() != "https")
         return clock().after(0s, [done = std::move(done)] { done({}); });
 
-    auto &running = m_transfers[url];
-    if (!running) {
-        running = std::make_shared<Transfer>();
-        running->routine = transfer(url);
-    }
-    const quint64 id = m_nextWaiter++;
-    running->waiters.emplace(id, std::move(done));
+    auto &address = m_addresses[url];
+    if (!address)
+        address = std::make_shared<Address>();
+    const auto newest = address->downloads.rbegin();
+    const bool joins =
+        newest != address->downloads.rend() && clock().now() - newest->second.started < sharedPatience;
+    const quint64 download = joins ? newest->first : start(url, *address);
+    const quint64 id = m_nextId++;
+    address->waiters.emplace(id, Waiter{std::move(done), download, !joins});
 
-    return Subscription([this, url, id, weak = std::weak_ptr(running)] {
-        const auto wanted = weak.lock();
-        if (wanted && wanted->waiters.erase(id) > 0 && wanted->waiters.empty() &&
-            wanted->routine.isRunning()) {
-            wanted->routine.stop();
-            m_transfers.erase(url);
-        }
+    return Subscription([this, url, id, weak = std::weak_ptr(address)] {
+        if (const auto address = weak.lock())
+            leave(url, *address, id);
     });
 }
 
@@ -41,17 +42,79 @@ Pending<QImage> Pictures::download(const QUrl &url)
     return Pending<QImage>([this, url](auto deliver) { return fetch(url, deliver); });
 }
 
-Routine Pictures::transfer(QUrl url)
+quint64 Pictures::start(const QUrl &url, Address &address)
+{
+    const quint64 id = m_nextId++;
+    Download &download = address.downloads[id];
+    download.started = clock().now();
+    download.patience = clock().after(sharedPatience, [this, url, id] { moveOn(url, id); });
+    download.transfer = transfer(url, id);
+    return id;
+}
+
+// Those who joined a download that has not come in time start one of their own, together.
+void Pictures::moveOn(const QUrl &url, quint64 download)
+{
+    Address &address = *m_addresses.at(url);
+    std::vector<Waiter *> joined;
+    for (auto &[id, waiter] : address.waiters) {
+        if (waiter.download == download && !waiter.ownsDownload)
+            joined.push_back(&waiter);
+    }
+    if (joined.empty())
+        return;
+    const quint64 own = start(url, address);
+    for (Waiter *waiter : joined) {
+        waiter->download = own;
+        waiter->ownsDownload = true;
+    }
+}
+
+void Pictures::leave(const QUrl &url, Address &address, quint64 waiter)
+{
+    const auto gone = address.waiters.find(waiter);
+    if (gone == address.waiters.end())
+        return;
+    const quint64 download = gone->second.download;
+    address.waiters.erase(gone);
+    if (std::ranges::none_of(address.waiters,
+                             [&](const auto &other) { return other.second.download == download; }))
+        address.downloads.erase(download);
+    forgetIfIdle(url, address);
+}
+
+void Pictures::forgetIfIdle(const QUrl &url, const Address &address)
+{
+    if (const auto known = m_addresses.find(url);
+        address.downloads.empty() && known != m_addresses.end() && known->second.get() == &address)
+        m_addresses.erase(known);
+}
+
+// Everybody who waits, or only those who wait for one download.
+void Pictures::serve(Address &address, const QImage &image, std::optional<quint64> download)
+{
+    const auto served = [&](const auto &waiter) { return !download || waiter.second.download == *download; };
+    // A waiter may cancel another one, or ask for the same picture again.
+    for (auto next = std::ranges::find_if(address.waiters, served); next != address.waiters.end();
+         next = std::ranges::find_if(address.waiters, served))
+        address.waiters.extract(next).mapped().done(image);
+}
+
+Routine Pictures::transfer(QUrl url, quint64 download)
 {
     const QImage image = co_await load(url);
-    if (image.isNull())
+    const std::shared_ptr<Address> address = m_addresses.at(url);
+    if (image.isNull()) {
+        // Those who wait for another download of it still may get the picture.
         Log::check("No picture at " + url.path());
-
-    // A waiter may cancel another one, or ask for the same picture again.
-    const auto ended = m_transfers.extract(url).mapped();
-    ended->routine = {};
-    while (!ended->waiters.empty())
-        ended->waiters.extract(ended->waiters.begin()).mapped()(image);
+        address->downloads.erase(download);
+        serve(*address, image, download);
+        forgetIfIdle(url, *address);
+    } else {
+        m_addresses.erase(url);
+        address->downloads.clear();
+        serve(*address, image, std::nullopt);
+    }
 }
 
 Task<QImage> Pictures::load(QUrl url)

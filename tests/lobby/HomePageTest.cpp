@@ -245,6 +245,19 @@ TEST_F(HomePage, WinnersShowForFourSecondsInFive)
     }
 }
 
+// A download of a face that the server never answers keeps it off no later notice.
+TEST_F(HomePage, AWinnersFaceShowsThoughItsFirstDownloadNeverComes)
+{
+    const QByteArray face = rig.server.handle({.url = rig.configuration.profileImage("avatar3.png")}).body;
+    rig.network.answer("data/post/avatar3.png", face, 24h);
+    reopenWith("api/User/randomBoatUsers",
+               R"({"code":200,"List":[{"name":"Ravi","coin":"2500","avatar":"avatar3.png"},
+                                      {"name":"Last","coin":"1","avatar":"avatar4.png"}]})");
+    ASSERT_EQ(rig.network.downloads, QStringList{"data/post/avatar3.png"});
+    rig.network.answer("data/post/avatar3.png", face);
+    rig.play("reject Ravi\nwait 6\nreject Ravi\nexpect Ravi\nshot lobby-winner-late-face");
+}
+
 TEST_F(HomePage, WinnerNoticeLeadsToItsGameAndNamesNoneThatIsOff)
 {
     reopenWith("api/user/game_on_off", R"({"game_setting":{"dragon_tiger":"1"}})");

@@ -91,3 +91,40 @@ TEST_F(PictureDownloads, AnAskerMayCancelAnotherAndAskAgainWhenItsPictureComes)
     answer({.body = png(Qt::red)});
     EXPECT_EQ(got.size(), 1);
 }
+
+TEST_F(PictureDownloads, ADownloadLateToComeHoldsBackNobodyWhoJoinedItOrAsksLater)
+{
+    const Subscription first = ask();
+    clock.advance(5s);
+    const Subscription joined = ask();
+    clock.advance(4900ms);
+    ASSERT_EQ(network.exchanges.size(), 1u);
+    clock.advance(100ms);
+    ASSERT_EQ(network.exchanges.size(), 2u);
+    clock.advance(60s);
+    ASSERT_EQ(network.exchanges.size(), 2u);
+    const Subscription late = ask();
+    ASSERT_EQ(network.exchanges.size(), 3u);
+
+    // Whichever comes first serves everybody, and the others are no longer needed.
+    answer({.body = png(Qt::red)});
+    ASSERT_EQ(got.size(), 3);
+    EXPECT_EQ(got[0].pixelColor(0, 0), Qt::red);
+    EXPECT_FALSE(network.exchanges[0].done || network.exchanges[1].done);
+    const Subscription again = ask();
+    EXPECT_EQ(network.exchanges.size(), 4u);
+}
+
+TEST_F(PictureDownloads, AFailedDownloadLeavesTheOthersOfItsAddressRunning)
+{
+    const Subscription first = ask();
+    clock.advance(10s);
+    const Subscription second = ask();
+    answer({.error = TransferError::Connection});
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_TRUE(got[0].isNull());
+    network.exchanges[0].answer({.body = png(Qt::red)});
+    finishOffThreadWork();
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[1].pixelColor(0, 0), Qt::red);
+}
