@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "app/ChipPlans.h"
+
+#include <optional>
 
 // How a table list tells a table scene what was chosen. Values stay until they are overwritten.
 
@@ -40,4 +42,6 @@ struct HandOffs {
     TeenPattiData teenPatti;
     PokerData poker;
     RouletteSound rouletteSound;
+    // The plans that the home page fetched for the shop it opens, until that shop takes them.
+    std::optional<QList<PlanDetail>> shopPlans;
 };

@@ -132,6 +132,27 @@ TEST_F(HomePage, AddCashOpensTheShopOnlyOnAListOfPlans)
     EXPECT_EQ(posts.last().form, "user_id=1042&token=test-token");
 }
 
+// The shop shows the plans of the one request that opened it.
+TEST_F(HomePage, AddCashShowsThePlansItWasOpenedOn)
+{
+    rig.network.queue("api/Plan", R"({"code":200,"PlanDetails":[{"id":"1","coin":"500","price":"50"},
+        {"id":"2","coin":"1100","price":"100"},{"id":"3","coin":"6000","price":"500"}]})");
+    rig.network.queue("api/Plan", R"({"code":406,"message":"Try again"})");
+    rig.network.answer("api/plan", R"({"code":406,"message":"Try again"})");
+    rig.play(R"(tap menu.addcash
+                expect 500 chips
+                expect Pay 50
+                expect 1100 chips
+                expect 6000 chips
+                expect Pay 500
+                shot lobby-shop-plans)");
+    EXPECT_EQ(rig.network.posts("api/Plan").size() + rig.network.posts("api/plan").size(), 1);
+
+    // Chosen again in the shop, the page asks for its own list.
+    rig.play("tap shop.chips\nexpect No chip plans to show");
+    EXPECT_EQ(rig.network.posts("api/plan").size(), 1);
+}
+
 TEST_F(HomePage, ComingSoonLastsTwoSecondsFromTheFirstTap)
 {
     lobby::MainController &main = *home().main();

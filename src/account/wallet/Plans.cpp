@@ -13,16 +13,6 @@ namespace {
 constexpr int planAttempts = 3;
 constexpr Seconds pauseBetweenAttempts = 1s;
 
-struct PlanOutPuts {
-    int code = 0;
-    QList<PlanDetail> plans;
-
-    static PlanOutPuts read(const Json &json)
-    {
-        return {json.integer("code"), json.list<PlanDetail>("PlanDetails")};
-    }
-};
-
 struct OrderDetails {
     bool refused = false;
     QString message, orderId, intentData;
@@ -49,15 +39,15 @@ struct HalvarnOrderDetails {
 
 } // namespace
 
-PlanDetail PlanDetail::read(const Json &json)
-{
-    return {json.text("id"), json.text("coin"), json.text("price"), json.text("title")};
-}
-
-void AddChips::load()
+void AddChips::load(std::optional<QList<PlanDetail>> fetched)
 {
     m_fetching.stop();
-    m_fetching = fetchPlans();
+    if (fetched) {
+        m_loading = false;
+        m_plans.assign(*fetched);
+    } else {
+        m_fetching = fetchPlans();
+    }
 }
 
 void AddChips::placeOrder(const QString &planId)

@@ -1,29 +1,16 @@
 #pragma once
 
+#include "app/ChipPlans.h"
 #include "app/Controller.h"
 
 namespace account {
-
-struct PlanDetail {
-    Q_GADGET
-    Q_PROPERTY(QString planId MEMBER id)
-    Q_PROPERTY(QString coin MEMBER coin)
-    Q_PROPERTY(QString price MEMBER price)
-    Q_PROPERTY(QString title MEMBER title)
-
-public:
-    QString id, coin, price, title;
-
-    static PlanDetail read(const Json &json);
-    bool operator==(const PlanDetail &) const = default;
-};
 
 // The chip plans, and the orders that hand a payment link to a UPI app. One order is under way at a time.
 class AddChips : public Controller
 {
     Q_OBJECT
     QML_CONTROLLER
-    SHOWN_LIST(account::PlanDetail, plans)
+    SHOWN_LIST(PlanDetail, plans)
     SHOWN(bool, loading)
     SHOWN(bool, ordering)
     SHOWN(QString, orderId, "0") // of the last gateway order
@@ -32,7 +19,8 @@ class AddChips : public Controller
 public:
     explicit AddChips(Controller *owner) : Controller(owner) {}
 
-    void load();
+    // Asks the server for the plans, or shows those that came already.
+    void load(std::optional<QList<PlanDetail>> fetched = std::nullopt);
     Q_INVOKABLE void placeOrder(const QString &planId);
     Q_INVOKABLE void halvarnPlaceOrder(const QString &planId);
     Q_INVOKABLE void checkStatus() { fetchStatus(); }
@@ -52,7 +40,7 @@ class PlanAPI : public Controller
 {
     Q_OBJECT
     QML_CONTROLLER
-    SHOWN_LIST(account::PlanDetail, plans)
+    SHOWN_LIST(PlanDetail, plans)
     SHOWN(bool, loading)
     SHOWN(QString, picked)
 

@@ -24,6 +24,7 @@ public:
 private:
     void enter(const QString &page) override;
 
+    std::optional<QList<PlanDetail>> m_handedPlans; // by the home page, for the chips page it opens on
     AddChips m_chips{this};
     PlanAPI m_plans{this};
     AddCashManager m_deposit{this};

@@ -1,5 +1,6 @@
 #include "lobby/home/MainController.h"
 
+#include "app/HandOffs.h"
 #include "app/ProfileDetails.h"
 #include "app/Router.h"
 
@@ -96,12 +97,14 @@ Routine MainController::showGames()
     m_hiddenTiles = hidden;
 }
 
-// The shop opens on the server's list of plans; without one, a tap shows nothing.
+// The shop opens on the server's list of plans, and shows that list; without one, a tap shows nothing.
 Routine MainController::openShop()
 {
-    const auto plans = co_await post<MessageReply>("api/Plan", identity());
-    if (plans && plans->code == ReplyCode::Ok)
-        router().openPanel(shopPanel);
+    const auto reply = co_await post<PlanOutPuts>("api/Plan", identity());
+    if (!reply || reply->code != ReplyCode::Ok)
+        co_return;
+    services().handOffs.shopPlans = reply->plans;
+    router().openPanel(shopPanel);
 }
 
 void MainController::showComingSoon()
