@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 QString formatNumber(const QString &amount)
 {
@@ -25,7 +26,27 @@ std::optional<QString> walletForm(const QString &amount)
     return *value > 10000 ? formatNumber(amount) : amount;
 }
 
+namespace {
+
+QString toSignificantDigits(double value, int digits)
+{
+    const double rounded = QString::number(value, 'g', digits).toDouble();
+    return rounded == 0 ? "0" : QString::number(rounded, 'f', QLocale::FloatingPointShortest); // never "-0"
+}
+
+} // namespace
+
+QString formatDecimal(double value)
+{
+    return toSignificantDigits(value, std::numeric_limits<double>::digits10);
+}
+
+double withoutBinaryNoise(double amount)
+{
+    return QString::number(amount, 'f', 6).toDouble();
+}
+
 QString formatFloat(double value)
 {
-    return QString::number(QString::number(value, 'g', 7).toDouble(), 'f', QLocale::FloatingPointShortest);
+    return toSignificantDigits(value, 7);
 }

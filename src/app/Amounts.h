@@ -11,5 +11,13 @@ QString formatNumber(const QString &amount);
 // keep what it showed: `m_wallet = walletForm(text).value_or(*m_wallet)`.
 std::optional<QString> walletForm(const QString &amount);
 
-// A figure with up to seven significant digits and no exponent: 150, 47.5.
+// A figure in plain decimal, with no grouping, exponent or trailing zeros, to the fifteen significant digits
+// that a double holds exactly: 12345678, 47.5, and 0.3 for the sum of 0.1 and 0.2.
+QString formatDecimal(double value);
+
+// The same to seven significant digits at most, as a single-precision figure prints: 150, 47.5, 12345680.
 QString formatFloat(double value);
+
+// A sum or difference of amounts without the noise that binary arithmetic leaves past their sixth decimal, so
+// that 100 - 100.1 writes as -0.1.
+double withoutBinaryNoise(double amount);

@@ -28,9 +28,24 @@ TEST(Amounts, ShortenThousands)
         EXPECT_EQ(formatNumber(amount), shortened);
         EXPECT_EQ(walletForm(amount).value_or("kept"), wallet);
     }
-    EXPECT_EQ(formatFloat(47.5), "47.5");
-    EXPECT_EQ(formatFloat(0.1F + 0.2F), "0.3");
-    EXPECT_EQ(formatFloat(1500000), "1500000");
+    const QList<std::tuple<double, QString, QString>> figures = {
+        // value, in full, to seven digits
+        {47.5, "47.5", "47.5"},
+        {1500000, "1500000", "1500000"},
+        {12345678, "12345678", "12345680"},
+        {2500000.75, "2500000.75", "2500001"},
+        {0.1 + 0.2, "0.3", "0.3"},
+        {100.3 - 10, "90.3", "90.3"},
+        {-0.0, "0", "0"},
+        {-19.6, "-19.6", "-19.6"},
+        {1e20, "100000000000000000000", "100000000000000000000"},
+    };
+    for (const auto &[value, full, sevenDigits] : figures) {
+        EXPECT_EQ(formatDecimal(value), full) << value;
+        EXPECT_EQ(formatFloat(value), sevenDigits) << value;
+    }
+    EXPECT_EQ(formatDecimal(withoutBinaryNoise(100 - 100.1)), "-0.1");
+    EXPECT_EQ(formatDecimal(withoutBinaryNoise(10.1 - 10)), "0.1");
 }
 
 TEST(Configuration, NamesTheAddressThatIsWrong)

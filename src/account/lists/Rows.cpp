@@ -1,7 +1,8 @@
 #include "account/lists/Rows.h"
 
+#include "app/Amounts.h"
+
 #include <QDate>
-#include <QLocale>
 #include <QStringBuilder>
 
 namespace account {
@@ -19,17 +20,6 @@ TableRows rowsOf(const Json &entries, MakeRow makeRow)
     for (const Json &entry : entries.items())
         rows.append(makeRow(entry, rows.size()));
     return rows;
-}
-
-QString generalNumber(double value)
-{
-    return value == 0 ? "0" : QString::number(value, 'f', QLocale::FloatingPointShortest); // never "-0"
-}
-
-// Without the noise that a subtraction leaves in the last binary digits.
-double difference(double a, double b)
-{
-    return QString::number(a - b, 'f', 6).toDouble();
 }
 
 QString monthAbbreviation(int month)
@@ -63,7 +53,7 @@ TableRows statementRows(const Json &reply)
         QString change = entry.text("amount");
         QString tone;
         if (const auto amount = parseNumber(change)) {
-            change = (*amount > 0 ? "+" : "") + generalNumber(*amount);
+            change = (*amount > 0 ? "+" : "") + formatDecimal(*amount);
             tone = *amount > 0 ? good : *amount < 0 ? bad : neutral;
         }
         return TableRow{{QString::number(position + 1), entry.text("source"), entry.text("source_id"),
@@ -133,7 +123,7 @@ TableRows betRows(const Json &reply, const QString &game)
         const auto staked = parseNumber(bet.text("amount"));
         if (!returned || !staked)
             return TableRow{cells + QStringList(bet.text("user_amount") + " - " + bet.text("amount"))};
-        return TableRow{cells + QStringList(generalNumber(difference(*returned, *staked))),
+        return TableRow{cells + QStringList(formatDecimal(withoutBinaryNoise(*returned - *staked))),
                         *returned > *staked ? good : bad};
     });
 }

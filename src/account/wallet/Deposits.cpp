@@ -1,10 +1,9 @@
 #include "account/wallet/Deposits.h"
 
 #include "account/wallet/Refusal.h"
+#include "app/Amounts.h"
 #include "app/ProfileDetails.h"
 #include "platform/Log.h"
-
-#include <QLocale>
 
 namespace account {
 
@@ -72,7 +71,7 @@ Routine QRCodeScanner::placeOrderRequest(QString coins)
     if (carriesRefusal(*order))
         co_return toast(order->text("message"));
 
-    m_payAmount = QString::number(order->number("pay_amount"), 'f', QLocale::FloatingPointShortest);
+    m_payAmount = formatDecimal(order->number("pay_amount"));
     m_coinType = order->text("coin_type");
     m_payAddress = order->text("pay_address");
 }

@@ -138,7 +138,7 @@ void PokerGameSocketManager::showTurn()
     m_canCheck = isOwn(chaal) && m_gameData.check == 1;
     m_callText = "CALL " + formatNumber(m_gameData.tableAmount);
     const auto raise = m_gameData.fixedRaise();
-    m_raiseText = raise ? "RAISE " + formatNumber(formatFloat(*raise)) : "RAISE";
+    m_raiseText = raise ? "RAISE " + formatNumber(formatDecimal(*raise)) : "RAISE";
     sliderRaise(slider());
 }
 
@@ -175,7 +175,7 @@ void PokerGameSocketManager::chaal(ChaalType type, std::optional<double> amount)
                                    {"value", QString::number(m_evaluation.value)},
                                    {"game_id", m_link.gameId()},
                                    {"chaal_type", QString::number(static_cast<int>(type))},
-                                   {"amount", formatFloat(*amount)}});
+                                   {"amount", formatDecimal(*amount)}});
     if (m_seats.at(ownSeat)->timer()->isChaal())
         m_seats.setChaal({});
 }

@@ -59,8 +59,8 @@ void TeenPattiSocketManager::showTableTexts(const TPGameResponseData &status)
 void TeenPattiSocketManager::showButtons(const TPGameResponseData &status)
 {
     if (const TPGameUser *own = status.player(session().id)) {
-        m_stake = formatFloat(status.tableAmount);
-        m_doubledStake = formatFloat(2 * status.tableAmount);
+        m_stake = formatDecimal(status.tableAmount);
+        m_doubledStake = formatDecimal(2 * status.tableAmount);
         m_blind = own->blind;
     }
     m_offersSideShow = status.allowsSideShow();

@@ -27,7 +27,7 @@ OwnTablePanel::OwnTablePanel(const Services &services, Wording wording)
     if (const auto wallet = parseNumber(session().wallet)) {
         m_highestBoot = static_cast<int>(std::clamp<double>(*wallet, 1, std::numeric_limits<int>::max()));
         m_minValue = "1";
-        m_maxValue = formatFloat(*wallet);
+        m_maxValue = formatDecimal(*wallet);
         setBoot(1);
     }
 }

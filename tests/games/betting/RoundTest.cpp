@@ -327,6 +327,43 @@ TEST_P(ALateStatus, LeavesTheOpenRoundsStakeUntilItsOwnCloseSettlesIt)
     EXPECT_EQ(toBots, 0);
 }
 
+// The card-table games print a result as a single-precision figure does; the others write it in full.
+TEST(Result, WritesTheAmountAsItsGameDoes)
+{
+    struct Case {
+        QString scene;
+        QString event;
+        QString getResult;
+        QByteArray reply;
+        QString shown;
+    };
+    const Case cases[] = {
+        // clang-format off
+        {"AndarBahar_NewSecene", "ander_bahar", "api/AnderBahar/get_result", R"({"code":102,"win_amount":12345678})", "congratulation!! You Won 12345680"},
+        {"DNT", "dragon_tiger", "api/DragonTiger/get_result", R"({"code":103,"diff_amount":2500000.75})", "Better Luck Next Time, You Lost 2500001"},
+        {"EuropeanRoulette_mobile", "roulette", "api/roulette/get_result", R"({"code":102,"win_amount":12345678})", "congratulation!! You Won 12345678"},
+        {"EuropeanRoulette_mobile", "roulette", "api/roulette/get_result", R"({"code":103,"win_amount":0,"diff_amount":987654321})", "Better Luck Next Time, You Lost 987654321"},
+        {"Animal Roullete", "animal_roulette", "api/AnimalRoulette/get_result", R"({"code":102,"win_amount":12345678.5})", "congratulation!! You Won 12345678.5"},
+        {"CarRoullete", "car_roulette", "api/CarRoulette/get_result", R"({"code":103,"diff_amount":2500000.75})", "Better Luck Next Time, You Lost 2500000.75"},
+        {"JhundiMunda", "jhandi_munda", "api/JhandiMunda/get_result", R"({"code":102,"win_amount":"1234567.8"})", "congratulation!! You Won 1234567.8"},
+        {"Color_Prediction", "color_prediction", "api/ColorPrediction/get_result", R"({"code":102,"win_amount":12345678})", "congratulation!! You Won 12345678"},
+        {"ColorVerticle", "color_prediction", "api/ColorPrediction/get_result", R"({"code":103,"diff_amount":98765432.25})", "Better Luck Next Time, You Lost 98765432.25"},
+        // clang-format on
+    };
+    int shots = 0;
+    for (const Case &game : cases) {
+        SCOPED_TRACE(game.shown.toStdString() + " in " + game.scene.toStdString());
+        ScriptedTable<betting::Round> table(game.scene, game.event);
+        table.network.answer(game.getResult, game.reply);
+        table.ui();
+        table.status({}); // the portrait board opens at the first timer after a status
+        table.openQuietly();
+        table.status({.status = "1", .winning = "1", .cards = {"9", "RS4"}});
+        table.play("expect " + game.shown + "\nwait 0.4\nshot result-in-full-" + QString::number(++shots));
+        EXPECT_THAT(table.ui().texts(), Contains(game.shown));
+    }
+}
+
 TEST(SimulatedPlayers, ChainsPileUpAndStopAtTheLastSecond)
 {
     ScriptedTable<betting::Round> table("Baccarat", "baccarat");

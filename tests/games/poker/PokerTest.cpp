@@ -109,6 +109,15 @@ TEST_F(Poker, EveryMoveSendsWhatItsButtonShows)
     EXPECT_THAT(sent("pack-game"), ElementsAre(R"({"user_id":"1042","token":"test-token","timeout":"0"})"));
 }
 
+TEST_F(Poker, ARaiseSendsItsAmountInFull)
+{
+    startHand();
+    report(R"("game_amount":"6172839.25")");
+    table().raise();
+    rig.settle();
+    EXPECT_THAT(sent("chaal"), ElementsAre(move("9", "0", "3", "12345678.5")));
+}
+
 TEST_F(Poker, OffersCallOrCheckOnlyOnTheOwnTurn)
 {
     startHand();

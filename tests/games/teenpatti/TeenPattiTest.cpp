@@ -123,6 +123,13 @@ TEST_F(TeenPatti, DrawsAStatus)
     EXPECT_FALSE(table().blind() || table().canSee() || table().offersSideShow());
 }
 
+TEST_F(TeenPatti, WritesTheStakesInFull)
+{
+    startHand();
+    report(R"("table_amount":"12345678.5")");
+    EXPECT_EQ(table().stake() + ' ' + table().doubledStake(), "12345678.5 24691357");
+}
+
 TEST_F(TeenPatti, WritesTheTimerAsItCameAndCountsOnlyWholeSeconds)
 {
     startHand();

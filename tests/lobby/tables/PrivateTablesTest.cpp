@@ -30,6 +30,7 @@ TEST_F(PrivateTablesTest, TheBootRunsFromOneToTheWallet)
     EXPECT_EQ(panel.valueText(), "Boot Amount: 1");
     panel.setBoot(25);
     EXPECT_THAT(panel.limits(), ElementsAre("Max Blind: 800", "Pot Limit: 6400"));
+    EXPECT_EQ(open(privateTeenPattiPanel, "12345678.5").maxValue(), "12345678.5");
 
     const std::pair<QString, int> highest[] = {
         {"250.50", 250}, {"0.4", 1}, {"-3", 1}, {"", 0}, {"1e12", 2147483647}};

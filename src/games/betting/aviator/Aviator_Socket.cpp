@@ -133,7 +133,7 @@ void Aviator_Socket::showCountdown(const QString &seconds)
 void Aviator_Socket::onWalletMoved(int change)
 {
     if (const auto wallet = parseNumber(session().wallet); wallet && change != 0)
-        m_wallet = formatFloat(*wallet + change);
+        m_wallet = formatDecimal(withoutBinaryNoise(*wallet + change));
     updateData();
 }
 

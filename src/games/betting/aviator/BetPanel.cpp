@@ -140,7 +140,7 @@ Routine BetPanel::redeemBet()
     m_state = NoBet;
     emit walletMoved(0);
     if (reply->integer("code") == ReplyCode::Ok) {
-        const QString won = formatFloat(reply->number("user_winning_amt"));
+        const QString won = formatDecimal(reply->number("user_winning_amt"));
         showResult("You won " + won, true);
         m_floating.stop();
         m_floating = moveAndFade(won);

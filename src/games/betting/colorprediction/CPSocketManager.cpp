@@ -23,6 +23,7 @@ Game description()
         .chipThrow = ChipThrow::WhenBooked,
         .pilesChips = true,
         .refusal = Refusal::Silent,
+        .amountsInFull = true,
         .shortensByReply = true,
     };
     for (const QString &code : segments)

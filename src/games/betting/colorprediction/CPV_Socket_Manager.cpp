@@ -35,6 +35,7 @@ Game description(const Mode &mode)
         .chipThrow = ChipThrow::Never,
         .faces = Faces::NoSeats,
         .music = Clip::Music3,
+        .amountsInFull = true,
         .shortensByReply = true,
     };
 }

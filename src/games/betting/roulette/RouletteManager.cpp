@@ -34,6 +34,7 @@ Game description()
         .music = Clip::AndarBaharMusic,
         .ownToast = true,
         .anyPayoutWins = true,
+        .amountsInFull = true,
     };
 }
 

@@ -202,7 +202,7 @@ void SceneRoulette::redraw()
     m_canUndo = !m_gameStarted && !m_pool.bets().isEmpty();
     m_textBet = "Bet: " + QString::number(m_pool.totalBet(), 'f', 2);
     m_textBalance = QString::number(m_pool.balance(), 'f', 2);
-    m_toolTip = m_pointed < 0 ? QString() : formatFloat(stacksRows()[m_pointed].value);
+    m_toolTip = m_pointed < 0 ? QString() : formatDecimal(stacksRows()[m_pointed].value);
 
     const QList<int> covered = *m_betsEnabled ? betSpaces().value(m_pointed).winningNumbers : QList<int>();
     for (int code = 0; code < m_stacks.rowCount(); ++code)

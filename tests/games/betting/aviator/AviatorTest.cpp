@@ -230,6 +230,17 @@ TEST_F(Aviator, ACashOutThatCrossesTheCrashWaitsForTheServersWord)
     EXPECT_THAT(rig.toasts, ElementsAre("Too late"));
 }
 
+TEST_F(Aviator, WritesTheWalletAndTheWinInFull)
+{
+    rig.session().setWallet("12345678.5");
+    rig.network.answer("api/User/profile", R"({"code":406})"); // leaves the panel's own figure
+    rig.play("tap bet.1\nexpect 12345668.5");
+    takeOff(2, 3);
+    rig.network.answer("api/aviator/redeem", R"({"code":200,"user_winning_amt":12345678.75})");
+    rig.play(
+        "tap cashout.1\nexpect You won 12345678.75\nexpect +12345678.75\nwait 0.2\nshot aviator-large-win");
+}
+
 // Whatever the server says to a cash-out ends the bet: the panel sends no second cash-out, loses nothing at
 // the crash and takes a bet for the next round during the flight.
 TEST_F(Aviator, ARefusedCashOutStillEndsTheBet)
