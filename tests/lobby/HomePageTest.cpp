@@ -323,6 +323,14 @@ TEST_F(HomePage, SharesTheInvitationEscaped)
     EXPECT_EQ(rig.device.links[2].toEncoded(), "mailto:?subject=Check%20out%20this%20app%21&body=" + text);
 }
 
+// The profile bar says "ID: " before the id; the settings panel shows the id alone.
+TEST_F(HomePage, TheSettingsPanelShowsTheIdAlone)
+{
+    rig.play("expect ID: 1042\ntap menu.open\nwait 1\ntap menu.settings\nexpect All audio\nwait 1\nshot "
+             "lobby-settings-id");
+    EXPECT_THAT(rig.ui().texts(), testing::Contains("1042"));
+}
+
 TEST_F(HomePage, AudioSwitchesAreStoredAndObeyed)
 {
     const Preferences &stored = rig.services().preferences;

@@ -22,7 +22,7 @@ Item {
             spacing: 2
 
             Label { width: parent.width; text: bar.home.userName; maximumLineCount: 1; size: Theme.fontLarge - 2; weight: Font.Bold }
-            Label { width: parent.width; text: bar.home.userId; size: Theme.fontSmall; color: Theme.gold }
+            Label { width: parent.width; text: "ID: " + bar.home.userId; size: Theme.fontSmall; color: Theme.gold }
         }
     }
     WinnerNotice {

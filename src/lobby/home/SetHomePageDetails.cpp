@@ -66,7 +66,7 @@ void SetHomePageDetails::openUpdateUrl()
 void SetHomePageDetails::showSession()
 {
     m_userName = session().name;
-    m_userId = "ID: " + session().id;
+    m_userId = session().id;
     m_mobile = services().preferences.text("Mymobile");
     m_wallet = walletForm(session().wallet).value_or(*m_wallet);
     m_shortWallet = formatNumber(session().wallet);

@@ -51,7 +51,7 @@ Item {
                     y: 4
 
                     Label { width: parent.width; text: side.home.userName; maximumLineCount: 1; weight: Font.Bold }
-                    Label { width: parent.width; text: side.home.userId + "  ·  🪙 " + side.home.shortWallet; size: Theme.fontSmall; color: Theme.gold }
+                    Label { width: parent.width; text: "ID: " + side.home.userId + "  ·  🪙 " + side.home.shortWallet; size: Theme.fontSmall; color: Theme.gold }
                     Label { width: parent.width; text: side.home.mobile; size: Theme.fontSmall; color: Theme.muted }
                 }
                 Button { id: close; objectName: "menu.close"; anchors.right: parent.right; y: 4; glyph: "close"; onClicked: side.home.main.togglePanel() }
