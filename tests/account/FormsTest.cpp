@@ -230,4 +230,39 @@ TEST(HomeForms, SendWhatWasTypedWithThePicturesOnFile)
               "old_password=practice&new_password=new&user_id=1042&token=test-token");
 }
 
+// After a refusal the KYC message goes at 2 s and its background 3 s later; after a lost request what shows
+// goes at 3 s; after an acceptance both go at 2 s.
+TEST(HomeForms, KycMessageAndBackgroundHideOnTheirOwnTimes)
+{
+    AccountRig rig;
+    Session &session = rig.session();
+    session.adharCardNo = "1111";
+    session.panNo = "ABC";
+    session.adharCardImg = "aadhaar1.png";
+    session.panImg = "pan1.png";
+    emit session.changed();
+    const auto backgroundShown = [&] { return rig.ui().names().contains("kyc.status"); };
+
+    rig.network.answer("api/user/update_kyc", R"({"code":406,"message":"Documents refused"})");
+    rig.play("tap menu.account\ntap account.kyc\ntap kyc.submit\nexpect Documents refused\nwait 1.8\n"
+             "expect Documents refused\nwait 0.3\nreject Documents refused\nshot account-kyc-background");
+    EXPECT_TRUE(backgroundShown());
+    rig.play("wait 2.7");
+    EXPECT_TRUE(backgroundShown());
+    rig.play("wait 0.3");
+    EXPECT_FALSE(backgroundShown());
+
+    rig.play("tap kyc.submit\nexpect Documents refused\nwait 1");
+    rig.network.fail("api/user/update_kyc");
+    rig.play("tap kyc.submit\nwait 2.7\nexpect Documents refused");
+    EXPECT_TRUE(backgroundShown());
+    rig.play("wait 0.4\nreject Documents refused");
+    EXPECT_FALSE(backgroundShown());
+
+    rig.network.answer("api/user/update_kyc", R"({"code":200,"message":"Documents received"})");
+    rig.play("tap kyc.submit\nexpect Documents received\nwait 1.8\nexpect Documents received\nwait 0.3\n"
+             "reject Documents received");
+    EXPECT_FALSE(backgroundShown());
+}
+
 } // namespace

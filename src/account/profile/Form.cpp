@@ -81,14 +81,15 @@ Routine Form::send(Fields fields)
     const auto reply = co_await upload(m_rules.path, fields);
     m_requests = *m_requests - 1;
 
-    if (reply) {
-        if (m_rules.checksSession)
-            services().internetCheck.checkInvalid(reply->code);
-        report(reply->message, reply->code == ReplyCode::Ok);
-        if (reply->code == ReplyCode::Ok)
-            accept(fields);
-    }
-    clearStatusAfter(m_rules.replyStays);
+    if (!reply)
+        co_return clearStatusAfter(m_rules.lostReplyStays.value_or(m_rules.replyStays));
+    if (m_rules.checksSession)
+        services().internetCheck.checkInvalid(reply->code);
+    const bool accepted = reply->code == ReplyCode::Ok;
+    report(reply->message, accepted);
+    if (accepted)
+        accept(fields);
+    clearStatusAfter(m_rules.replyStays, accepted ? 0s : m_rules.refusalBackgroundLingers);
 }
 
 void Form::accept(Fields fields)
@@ -112,12 +113,22 @@ void Form::report(const QString &message, bool accepted)
     m_clearing.stop();
     m_accepted = accepted;
     m_status = message;
+    m_statusShown = true;
 }
 
-void Form::clearStatusAfter(Seconds delay)
+void Form::clearStatusAfter(Seconds delay, Seconds backgroundLingers)
 {
     m_clearing.stop();
-    m_clearing = after(delay, [this] { m_status = QString(); });
+    m_clearing = clearStatus(delay, backgroundLingers);
+}
+
+Routine Form::clearStatus(Seconds delay, Seconds backgroundLingers)
+{
+    co_await wait(delay);
+    m_status = QString();
+    if (backgroundLingers > 0s)
+        co_await wait(backgroundLingers);
+    m_statusShown = false;
 }
 
 } // namespace account

@@ -11,8 +11,9 @@ class Form : public account::Uploader
     QML_CONTROLLER
     SHOWN(QVariantMap, inputs) // by field key
     SHOWN(QString, status)
-    SHOWN(bool, accepted) // what the status reports
-    SHOWN(int, requests)  // that still wait for their reply
+    SHOWN(bool, statusShown) // the status's background, which may stay a while after its text
+    SHOWN(bool, accepted)    // what the status reports
+    SHOWN(int, requests)     // that still wait for their reply
 
 public:
     Form(Controller *owner, const FormRules &rules, QList<Document *> documents = {});
@@ -32,7 +33,8 @@ private:
     Routine send(Fields fields);
     void accept(Fields fields);
     void report(const QString &message, bool accepted);
-    void clearStatusAfter(Seconds delay);
+    void clearStatusAfter(Seconds delay, Seconds backgroundLingers = 0s);
+    Routine clearStatus(Seconds delay, Seconds backgroundLingers);
 
     const FormRules &m_rules;
     const QList<Document *> m_documents;

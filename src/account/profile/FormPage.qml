@@ -79,8 +79,10 @@ Page {
         Notice {
             id: status
 
+            objectName: page.name + ".status"
             anchors { left: submit.right; leftMargin: 16; right: parent.right; bottom: parent.bottom }
             text: page.form.status
+            shown: page.form.statusShown
             good: page.form.accepted
         }
     ]

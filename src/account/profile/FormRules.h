@@ -17,6 +17,8 @@ struct FormRules {
     QString complaint = "Please fill the complete details";
     std::optional<Seconds> complaintStays = 3s;
     Seconds replyStays = 3s;
+    std::optional<Seconds> lostReplyStays; // what shows when a request is lost, if not replyStays
+    Seconds refusalBackgroundLingers = 0s; // after its message has gone
     bool checksSession = false;
     QStringList emptiedWhenAccepted;
 };

@@ -1,4 +1,4 @@
-// A line of good or bad news; hidden without a text.
+// A line of good or bad news; unless told otherwise, hidden without a text.
 import QtQuick
 import Gamehall.Ui
 
@@ -7,9 +7,10 @@ Rectangle {
 
     property alias text: label.text
     property bool good: true
+    property bool shown: text !== ""
 
     implicitHeight: 60
-    visible: text !== ""
+    visible: shown
     radius: Theme.radius
     color: Theme.alpha(good ? Theme.good : Theme.bad, 0.16)
     border.color: good ? Theme.good : Theme.bad
