@@ -87,7 +87,6 @@ struct Game {
     std::optional<Clip> music;     // a game without music has no sounds either, not even clicks
     bool ownToast = false;         // messages show on the table for 2 s, not on the toast for 3 s
     bool anyPayoutWins = false;    // a lost round that paid something counts as won
-    bool amountsInFull = false;    // the result message writes its amounts in full, not to seven digits
     bool refreshesAccount = false; // the wallet refresh copies the whole user row
     bool shortensByReply = false;  // a bet's new wallet is shortened by its own size, not the last refresh's
 };

@@ -112,14 +112,11 @@ Task<int> Round::getResult(QString roundId, Endpoint endpoint)
     if (!reply)
         co_return 0;
 
-    const auto written = [this](double amount) {
-        return m_game.amountsInFull ? formatDecimal(amount) : formatFloat(amount);
-    };
     const bool lost = reply->code == ReplyCode::Lost;
     if (reply->code == ReplyCode::Won || (lost && m_game.anyPayoutWins && reply->winAmount > 0))
-        announce(true, "congratulation!! You Won " + written(reply->winAmount));
+        announce(true, "congratulation!! You Won " + formatDecimal(reply->winAmount));
     else if (lost)
-        announce(false, "Better Luck Next Time, You Lost " + written(reply->diffAmount));
+        announce(false, "Better Luck Next Time, You Lost " + formatDecimal(reply->diffAmount));
     co_return reply->code;
 }
 

@@ -327,8 +327,8 @@ TEST_P(ALateStatus, LeavesTheOpenRoundsStakeUntilItsOwnCloseSettlesIt)
     EXPECT_EQ(toBots, 0);
 }
 
-// The card-table games print a result as a single-precision figure does; the others write it in full.
-TEST(Result, WritesTheAmountAsItsGameDoes)
+// A result is money: every game writes it with every digit that the reply gave.
+TEST(Result, WritesTheAmountInFull)
 {
     struct Case {
         QString scene;
@@ -339,8 +339,8 @@ TEST(Result, WritesTheAmountAsItsGameDoes)
     };
     const Case cases[] = {
         // clang-format off
-        {"AndarBahar_NewSecene", "ander_bahar", "api/AnderBahar/get_result", R"({"code":102,"win_amount":12345678})", "congratulation!! You Won 12345680"},
-        {"DNT", "dragon_tiger", "api/DragonTiger/get_result", R"({"code":103,"diff_amount":2500000.75})", "Better Luck Next Time, You Lost 2500001"},
+        {"AndarBahar_NewSecene", "ander_bahar", "api/AnderBahar/get_result", R"({"code":102,"win_amount":12345678})", "congratulation!! You Won 12345678"},
+        {"DNT", "dragon_tiger", "api/DragonTiger/get_result", R"({"code":103,"diff_amount":2500000.75})", "Better Luck Next Time, You Lost 2500000.75"},
         {"EuropeanRoulette_mobile", "roulette", "api/roulette/get_result", R"({"code":102,"win_amount":12345678})", "congratulation!! You Won 12345678"},
         {"EuropeanRoulette_mobile", "roulette", "api/roulette/get_result", R"({"code":103,"win_amount":0,"diff_amount":987654321})", "Better Luck Next Time, You Lost 987654321"},
         {"Animal Roullete", "animal_roulette", "api/AnimalRoulette/get_result", R"({"code":102,"win_amount":12345678.5})", "congratulation!! You Won 12345678.5"},

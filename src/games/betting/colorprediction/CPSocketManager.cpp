@@ -23,7 +23,6 @@ Game description()
         .chipThrow = ChipThrow::WhenBooked,
         .pilesChips = true,
         .refusal = Refusal::Silent,
-        .amountsInFull = true,
         .shortensByReply = true,
     };
     for (const QString &code : segments)

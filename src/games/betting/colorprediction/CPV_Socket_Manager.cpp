@@ -35,7 +35,6 @@ Game description(const Mode &mode)
         .chipThrow = ChipThrow::Never,
         .faces = Faces::NoSeats,
         .music = Clip::Music3,
-        .amountsInFull = true,
         .shortensByReply = true,
     };
 }

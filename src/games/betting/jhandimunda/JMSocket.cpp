@@ -33,7 +33,6 @@ Game description()
         .bots = {.spots = {heart, spade, diamond, club, face, flag}},
         .crowd = {.burst = {{heart, 10}, {club, 10}, {spade, 10}, {face, 10}, {diamond, 10}, {flag, 10}},
                   .period = 700ms},
-        .amountsInFull = true,
     };
 }
 

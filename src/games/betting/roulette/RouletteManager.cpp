@@ -34,7 +34,6 @@ Game description()
         .music = Clip::AndarBaharMusic,
         .ownToast = true,
         .anyPayoutWins = true,
-        .amountsInFull = true,
     };
 }
 

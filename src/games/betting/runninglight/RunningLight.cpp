@@ -21,7 +21,6 @@ Game gameOf(const RunningLight::Description &description)
         .chipThrow = ChipThrow::WhenBooked,
         .refusal = Refusal::LowBalance,
         .crowd = {.period = 700ms},
-        .amountsInFull = true,
         .refreshesAccount = true,
     };
     for (const QString &total : description.totals) {
