@@ -16,14 +16,15 @@ TableDetail TableDetail::read(const Json &json)
 GamesSeen::Report GamesSeen::judge(const QString &gameId, int gameStatus) const
 {
     const bool namesNone = namesNoGame(gameId);
+    // A game that a later one has replaced has nothing to tell of the table, whatever it says of it.
+    if (!namesNone && gameId != m_current && m_over.contains(gameId))
+        return Report::Stale;
     // A waiting table tells of no game, and a game that runs without a name may be any.
     if (gameStatus == GameStatus::Waiting || (namesNone && gameStatus == GameStatus::Running))
         return Report::News;
     if (namesNone ? m_playedSinceEnd : !m_over.contains(gameId))
         return Report::News;
-    const bool repeatsTheEndOnShow =
-        m_endOnShow && gameStatus == GameStatus::Ended && (namesNone || gameId == m_current);
-    return repeatsTheEndOnShow ? Report::EndOnShow : Report::Stale;
+    return m_endOnShow && gameStatus == GameStatus::Ended ? Report::EndOnShow : Report::Stale;
 }
 
 void GamesSeen::note(const QString &gameId, int gameStatus)

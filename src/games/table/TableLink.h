@@ -37,7 +37,8 @@ public:
     void send(const QString &event, const Fields &more = {});
 
     // Polls may overlap. Each reply is the whole state of the table, so one that a later poll's reply has
-    // overtaken has nothing to tell, and is not reported.
+    // overtaken has nothing to tell, and is not reported, unless it names a game that no reply has named yet
+    // or ends the player's seat or session.
     Routine poll();
     const QString &gameId() const { return m_gameId; }
     void setGameId(const QString &id) { m_gameId = id; }
@@ -62,11 +63,13 @@ signals:
 private:
     void readJoinReply(const QString &payload);
     void readLeaveReply(const QString &payload);
+    bool isNewsWhenOvertaken(const Json &status) const;
 
     const Protocol m_protocol;
     QString m_gameId;
     int m_pollsAsked = 0;
-    int m_newestReported = 0;                // the number of the poll whose reply was reported last
+    int m_newestReported = 0;                // the number of the newest poll whose reply was reported
+    QSet<QString> m_gamesReported;           // every game that a reported reply has named
     std::optional<Seconds> m_askedToLeaveAt; // the first press since the server last answered
     Socket m_socket = makeSocket();
 };

@@ -11,6 +11,7 @@ const QByteArray ended512 =
     "game_users_cards":[{"user":{}},{"user":{}}]})";
 const QByteArray running513 = R"({"game_status":1,"active_game_id":513,"winner_user_id":"0",
     "game_users_cards":[]})";
+const QByteArray waiting512 = R"({"game_status":0,"active_game_id":512,"chaal":"7"})";
 
 // When the poll whose reply comes late was asked.
 enum class Asked { BeforeTheEnd, AtTheEnd, AfterTheNextDeal };
@@ -30,6 +31,7 @@ const LateReply lateReplies[] = {
     {"its running state, answered after the next deal", running512, Asked::BeforeTheEnd, 6s},
     {"its end, from a server that lags", ended512, Asked::AfterTheNextDeal, 0s},
     {"its running state, from a server that lags", running512, Asked::AfterTheNextDeal, 0s},
+    {"its table waiting, from a server that lags", waiting512, Asked::AfterTheNextDeal, 0s},
 };
 
 } // namespace
@@ -78,5 +80,35 @@ TEST(LateReplies, AGameWhoseEndWasShownIsNeverShownOrDealtAgain)
             EXPECT_NO_THROW(t.play("tap deck.closed")) << label;
             EXPECT_EQ(t.sent("get-card"), 1) << label;
         }
+    }
+}
+
+TEST(LateReplies, AReplyOvertakenByALaterPollsStillTellsOfTheNextGameAndOfTheEndOfTheStay)
+{
+    for (const Variant variant : allTables) {
+        ScriptedTable t(variant);
+        t.deal();
+        t.status(ended512);
+        t.waitUntil([&] { return t.sent("start-game") == 1; });
+        // The first poll's reply brings the next game; the second's, from a server that lags, the end before
+        // it.
+        t.lateStatus(running513, 1s);
+        t.status(ended512);
+        t.wait(1500ms);
+        EXPECT_EQ(t.table().gameIdText(), "Game_ID: 513") << variant.scene;
+        EXPECT_EQ(t.network.emits("my-card").last().data,
+                  R"({"user_id":"1042","token":"test-token","gameid":"513"})")
+            << variant.scene;
+        t.status(running513);
+
+        // However late they come, a seat or a session that has ended is ended.
+        t.lateStatus(R"({"code":403})", 1s);
+        t.status();
+        t.wait(1500ms);
+        EXPECT_EQ(t.sent("leave-table"), 1) << variant.scene;
+        t.lateStatus(R"({"code":411})", 1s);
+        t.status();
+        t.wait(1500ms);
+        EXPECT_EQ(t.scene(), "ZUQHomePage") << variant.scene;
     }
 }
