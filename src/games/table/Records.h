@@ -39,6 +39,7 @@ struct SocketResponse {
     int code = 0;
     QString message;
     std::optional<QString> tableId; // of the first seat row; unset without one
+    bool repeated = false;          // the last join was answered already: this came again, or late
 };
 
 // The games that a table has seen, from the reports it has taken. Each game ends once: after its end has been

@@ -33,6 +33,7 @@ void TableLink::open(const Fields &choice)
 {
     m_socket.onConnect([this, choice] {
         m_disconnected = false;
+        m_joinAnswered = false;
         send(m_protocol.joinEvent, choice);
     });
     m_socket.open(m_protocol.nsp);
@@ -50,6 +51,7 @@ void TableLink::readJoinReply(const QString &payload)
         return;
     const QList<Json> rows = (*json)["table_data"].items();
     SocketResponse reply{json->integer("code"), json->text("message")};
+    reply.repeated = std::exchange(m_joinAnswered, true);
     if (!rows.isEmpty())
         reply.tableId = rows.first().text(m_protocol.tableIdKey);
     if (reply.code != ReplyCode::Refused && !reply.tableId.value_or("").isEmpty())

@@ -67,6 +67,7 @@ private:
 
     const Protocol m_protocol;
     QString m_gameId;
+    bool m_joinAnswered = false; // since the last join went out
     int m_pollsAsked = 0;
     int m_newestReported = 0;                // the number of the newest poll whose reply was reported
     QSet<QString> m_gamesReported;           // every game that a reported reply has named

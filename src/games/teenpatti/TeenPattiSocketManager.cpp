@@ -31,7 +31,9 @@ void TeenPattiSocketManager::joinAnswered(const table::SocketResponse &reply)
         return;
     if (!reply.tableId->isEmpty())
         m_invitation.setCode(*reply.tableId);
-    if (m_phase != Phase::Ending) {
+    // Each join, the first and one after a reconnect, starts a countdown; an answer that comes again, late
+    // over a slow link, would start a second hand in the middle of one.
+    if (m_phase != Phase::Ending && (m_phase == Phase::CountingDown || !reply.repeated)) {
         m_cycle.stop();
         m_cycle = startGameDelay();
     }

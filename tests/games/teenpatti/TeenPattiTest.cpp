@@ -89,6 +89,19 @@ TEST_F(TeenPatti, AnyJoinReplyWithASeatRowStartsTheCountdown)
     }
 }
 
+// A join answer that comes again in mid-hand, late over a slow link or after a reconnect, starts nothing.
+TEST_F(TeenPatti, AJoinAnsweredAgainInMidHandStartsNoSecondHand)
+{
+    startHand();
+    ASSERT_EQ(sent("start-game").size(), 1);
+    push("get-table", joined);
+    rig.wait(2s);
+    rig.play("reject The hand is about to start");
+    rig.wait(10s);
+    EXPECT_EQ(sent("start-game").size(), 1);
+    EXPECT_FALSE(table().counting());
+}
+
 TEST_F(TeenPatti, DrawsAStatus)
 {
     startHand();
