@@ -83,13 +83,15 @@ std::unique_ptr<Link> MemoryNetwork::open(const QUrl &, Link::Events events)
     } else {
         wire->server = m_serverClock.charge([&] {
             return m_server.accept([this, weak = std::weak_ptr(wire)](const QString &frame) {
-                after(latency, [this, weak, frame] {
-                    const auto open = weak.lock();
-                    if (const auto received = open ? open->client.received : nullptr) {
-                        frameReceived(frame);
-                        received(frame);
-                    }
-                });
+                for (const Seconds delay : arrivals(frame)) {
+                    after(delay, [this, weak, frame] {
+                        const auto open = weak.lock();
+                        if (const auto received = open ? open->client.received : nullptr) {
+                            frameReceived(frame);
+                            received(frame);
+                        }
+                    });
+                }
             });
         });
     }

@@ -32,6 +32,8 @@ protected:
     virtual Task<HttpResponse> respond(HttpRequest request);
     virtual void frameSent(const QString &) {}
     virtual void frameReceived(const QString &) {}
+    // When a frame from the server reaches the client, once for each entry.
+    virtual QList<Seconds> arrivals(const QString &) { return {latency}; }
 
     Server &m_server;
     ServerClock &m_serverClock;

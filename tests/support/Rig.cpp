@@ -5,8 +5,9 @@
 
 #include <QCoreApplication>
 
-Rig::Rig(Options options) : Sandbox(options.seed), m_screen(options.screen)
+Rig::Rig(Options options) : Sandbox(options.seed), m_screen(options.screen), m_servesGames(options.games)
 {
+    watchWhereLate(options.lateness ? options.lateness : Lateness::fromEnvironment());
     if (qEnvironmentVariableIsSet("GAMEHALL_FUZZ_SEEDS")) {
         m_transcript = std::make_unique<Transcript>(clock);
         network.transcript = m_transcript.get();
@@ -35,6 +36,9 @@ Rig::Rig(Options options) : Sandbox(options.seed), m_screen(options.screen)
 
 Rig::~Rig()
 {
+    if (m_watcher && m_servesGames)
+        m_watcher->finish();
+    network.watcher = nullptr;
     m_driver.reset();
     m_app.reset();
     finishOffThreadWork();
@@ -80,6 +84,16 @@ void Rig::play(const QString &script)
     }
 }
 
+// Under a late network, every play is watched for what must hold in any order.
+void Rig::watchWhereLate(std::optional<Lateness> lateness)
+{
+    network.lateness = std::move(lateness);
+    if (!network.lateness)
+        return;
+    m_watcher = std::make_unique<Watcher>(*this, network.lateness->name());
+    network.watcher = m_watcher.get();
+}
+
 void Rig::restart()
 {
     m_driver.reset();
@@ -87,6 +101,10 @@ void Rig::restart()
     m_app = startApp(network);
     QObject::connect(&services().toaster, &Toaster::toasted,
                      [this](const QString &text) { toasts.append(text); });
+    if (m_watcher) {
+        QObject::connect(&services().router, &Router::opened, m_watcher.get(),
+                         [this](const Screen &, Controller *controller) { m_watcher->opened(controller); });
+    }
     if (m_transcript) {
         QObject::connect(&services().router, &Router::opened, [this](const Screen &screen, Controller *) {
             m_transcript->opened(screen.name, services().router.activeScene() == &screen);

@@ -3,6 +3,7 @@
 #include "Driver.h"
 #include "Sandbox.h"
 #include "support/TestNetwork.h"
+#include "support/Watcher.h"
 
 // The whole client on the manual clock, beside a practice server. It has no window until ui() is asked for.
 // The practice player has id "1042", token "test-token" and a wallet of 10000.
@@ -14,6 +15,8 @@ public:
         bool loggedIn = true; // starts on the home page, past the splash
         quint64 seed = 1;
         QSize screen{1280, 720}; // of the window, once there is one
+        // A late network, watched for what must hold in any order; GAMEHALL_TEST_LATENESS gives one too.
+        std::optional<Lateness> lateness;
     };
 
     Rig() : Rig(Options()) {}
@@ -69,6 +72,8 @@ public:
     QStringList toasts;
 
 private:
+    void watchWhereLate(std::optional<Lateness> lateness);
+
     template <typename C>
     C &settled()
     {
@@ -81,4 +86,7 @@ private:
     std::unique_ptr<Driver> m_driver;
     // Kept where GAMEHALL_FUZZ_SEEDS names a folder, as seeds for fuzz-tables.
     std::unique_ptr<Transcript> m_transcript;
+    // Where GAMEHALL_TEST_LATENESS makes the network late.
+    std::unique_ptr<Watcher> m_watcher;
+    bool m_servesGames;
 };

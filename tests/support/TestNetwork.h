@@ -2,7 +2,10 @@
 
 #include "core/MemoryNetwork.h"
 #include "platform/Fields.h"
+#include "support/Lateness.h"
 #include "support/Transcript.h"
+
+class Watcher;
 
 // The in-memory network, with a record of what the client sent and the means to answer in the server's place.
 class TestNetwork final : public practice::MemoryNetwork
@@ -45,6 +48,9 @@ public:
     QStringList downloads; // paths
     bool admitsAnyNamespace = false;
     Transcript *transcript = nullptr; // told what the client receives
+    Watcher *watcher = nullptr;       // told what passes either way, as it reaches the other side
+    // While set, every reply and every event from the server is held for a while, and some events come twice.
+    std::optional<Lateness> lateness;
 
 private:
     struct Answer {
@@ -55,7 +61,9 @@ private:
     Task<HttpResponse> respond(HttpRequest request) override;
     void frameSent(const QString &frame) override;
     void frameReceived(const QString &frame) override;
+    QList<Seconds> arrivals(const QString &frame) override;
 
     QHash<QString, Answer> m_answers;
     QHash<QString, QList<QByteArray>> m_queued;
+    Seconds m_lastArrival{}; // of a frame from the server, under lateness
 };

@@ -1,0 +1,246 @@
+// Every game played whole over a network that is late, out of order and now and then says a thing twice. The
+// rig's watcher checks what must hold in any order; the plays only keep the games going, and leave.
+
+#include "games/betting/Round.h"
+#include "games/ludo/LudoSocketManager.h"
+#include "games/ludo/OnlineTurns.h"
+#include "games/poker/PokerGameSocketManager.h"
+#include "games/rummy/RummyTable.h"
+#include "games/teenpatti/TeenPattiSocketManager.h"
+#include "support/Testing.h"
+
+#include "../games/ludo/Playing.h"
+
+using namespace testing;
+
+namespace {
+
+// Each seed plays every game differently. GAMEHALL_LATE_SEEDS="1-40" or "4,9" plays others.
+std::vector<quint64> seeds()
+{
+    const QString given = qEnvironmentVariable("GAMEHALL_LATE_SEEDS");
+    if (given.isEmpty())
+        return {1, 2, 3};
+    std::vector<quint64> seeds;
+    for (const QString &part : given.split(',')) {
+        const QStringList ends = part.split('-');
+        for (quint64 seed = ends.first().toULongLong(); seed <= ends.last().toULongLong(); ++seed)
+            seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+// The bounds of the holds are the game's: its turns or rounds must still be playable.
+template <typename Game>
+struct LatePlay : TestWithParam<std::tuple<Game, quint64>> {
+    explicit LatePlay(Lateness::Bounds bounds = {.reply = 8s, .event = 8s, .repeat = 24s})
+        : rig({.lateness = Lateness(std::get<1>(this->GetParam()), bounds)})
+    {}
+
+    const Game &game() const { return std::get<0>(this->GetParam()); }
+
+    template <typename C>
+    C &enter(const QString &script)
+    {
+        rig.play(script);
+        rig.waitUntil([&] { return rig.services().router.activeScene() && has<C>(); });
+        return rig.controller<C>();
+    }
+
+    // After a while for the last replies, unless the table has sent the player home already.
+    template <typename C>
+    void leave()
+    {
+        rig.wait(3s);
+        if (has<C>())
+            rig.controller<C>().leave();
+        rig.waitUntil([&] { return rig.scene() == "ZUQHomePage"; });
+    }
+
+    template <typename C>
+    bool has() const
+    {
+        try {
+            rig.controller<C>();
+            return true;
+        } catch (const std::runtime_error &) {
+            return false;
+        }
+    }
+
+    Rig rig;
+};
+
+template <typename Game>
+std::string nameOf(const TestParamInfo<std::tuple<Game, quint64>> &info)
+{
+    QString name = std::get<0>(info.param).name;
+    name.remove(QRegularExpression("[^A-Za-z0-9]"));
+    return QString("%1_seed%2").arg(name).arg(std::get<1>(info.param)).toStdString();
+}
+
+struct LiveGame {
+    QString name; // the scene
+    QStringList spots;
+};
+
+const LiveGame liveGames[] = {
+    {"AndarBahar_NewSecene", {"0", "1"}},
+    {"Head&Tail", {"0", "1"}},
+    {"DNT", {"0", "2"}},
+    {"Baccarat", {"0", "3"}},
+    {"7UpDown", {"0", "2"}},
+    {"RedBlack", {"1", "7"}},
+    {"JackPotTeenPatti", {"1", "6"}},
+    {"Animal Roullete", {"1", "8"}},
+    {"CarRoullete", {"2", "5"}},
+    {"JhundiMunda", {"1", "6"}},
+    {"Color_Prediction", {"0", "12"}},
+    {"EuropeanRoulette_mobile", {"17", "44"}},
+};
+
+// A status may come again a round or two later.
+struct LateLiveGame : LatePlay<LiveGame> {
+    LateLiveGame() : LatePlay({.reply = 8s, .event = 8s, .repeat = 60s}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, LateLiveGame, Combine(ValuesIn(liveGames), ValuesIn(seeds())), nameOf<LiveGame>);
+
+// Six rounds with a chip on each of two spots, then home. The chips go down at once, as the timer events may
+// be seconds behind the server's.
+TEST_P(LateLiveGame, RoundsWithStakesEndWithTheWalletOfTheServer)
+{
+    rig.services().router.load(game().name);
+    rig.waitUntil([&] { return has<betting::Round>(); });
+    auto &round = rig.controller<betting::Round>();
+    round.chooseChip(50);
+    for (int played = 0; played < 6; ++played) {
+        rig.waitUntil(
+            [&] { return parseNumber(round.timerText()).value_or(0) >= 12 && !round.waitingBanner(); }, 180s);
+        for (const QString &spot : game().spots) {
+            round.placeBet(spot);
+            rig.wait(100ms);
+        }
+        rig.waitUntil([&] { return round.timeLeft() == 0; }, 180s);
+    }
+    rig.wait(20s);
+    leave<betting::Round>();
+}
+
+struct SeatGame {
+    QString name;
+    QString sitDown; // drive commands from the home page
+};
+
+const SeatGame rummyGames[] = {
+    {"PointsRummy", "open Join_Table\ntap players.2\ntap tables.show\ntap join.0"},
+    {"DealRummy", "open Join_Table(Deal)\ntap players.2\ntap tables.show\ntap join.0"},
+    {"PoolRummy", "open Join_Table(Pool)\ntap players.2\ntap tables.show\ntap join.0"},
+};
+
+// A status reply may come after the next game has been dealt.
+struct LateRummy : LatePlay<SeatGame> {
+    LateRummy() : LatePlay({.reply = 20s, .event = 3s, .repeat = 9s}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, LateRummy, Combine(ValuesIn(rummyGames), ValuesIn(seeds())), nameOf<SeatGame>);
+
+// The player draws and throws the drawn card away for three turns of each game, then drops out, until ten
+// boards have shown or the match is over.
+TEST_P(LateRummy, GamesEndWithTheWalletOfTheServer)
+{
+    const QPointer table = &enter<rummy::RummyTable>(game().sitDown);
+    rummy::GameManager &hand = *table->game();
+    int boards = 0;
+    bool wasShown = false;
+    QHash<QString, int> turns; // by game
+    for (const Seconds end = rig.clock.now() + 1h; table && boards < 10 && !table->matchOver();
+         rig.wait(250ms)) {
+        ASSERT_LT(rig.clock.now(), end);
+        boards += table->boardShown() && !std::exchange(wasShown, true);
+        wasShown = table->boardShown();
+        if (!table->playing()) {
+            continue;
+        } else if (hand.discardHint()) {
+            hand.lift(hand.display()->cardsRows().last().cardId);
+            hand.dropOnPile();
+        } else if (hand.drawHint() && turns[table->gameIdText()]++ < 3) {
+            hand.tapClosedDeck();
+        } else if (hand.drawHint() && turns[table->gameIdText()] == 4) {
+            table->packGame();
+        }
+    }
+    leave<rummy::RummyTable>();
+}
+
+const SeatGame potGames[] = {
+    {"TeenPatti", "tap tile.9\ntap join.0"},
+    {"Poker", "tap tile.21\ntap join.0"},
+};
+
+using LatePotTable = LatePlay<SeatGame>;
+
+INSTANTIATE_TEST_SUITE_P(, LatePotTable, Combine(ValuesIn(potGames), ValuesIn(seeds())), nameOf<SeatGame>);
+
+// Four hands: the player stays in with the least stake, or packs when nothing else is offered. A move waits
+// for the answer to the one before, which may be seconds late.
+TEST_P(LatePotTable, HandsEndWithTheWalletOfTheServer)
+{
+    const QPointer table = &enter<table::PotTable>(game().sitDown);
+    const QPointer teenPatti = qobject_cast<teenpatti::TeenPattiSocketManager *>(table);
+    const QPointer poker = qobject_cast<poker::PokerGameSocketManager *>(table);
+    int hands = 0;
+    bool wasShown = false;
+    bool wasAsked = false;
+    for (const Seconds end = rig.clock.now() + 30min; table && hands < 4; rig.wait(500ms)) {
+        ASSERT_LT(rig.clock.now(), end);
+        hands += table->winnerSeat() >= 0 && !std::exchange(wasShown, true);
+        wasShown = table->winnerSeat() >= 0;
+        const bool isAsked = teenPatti ? teenPatti->ownTurn() || teenPatti->sideShowAsked()
+                                       : poker->canCheck() || poker->canCall();
+        if (!isAsked || std::exchange(wasAsked, isAsked))
+            continue;
+        if (teenPatti && teenPatti->sideShowAsked())
+            teenPatti->answerSideShow(false);
+        else if (teenPatti)
+            teenPatti->chaal(false);
+        else if (poker->canCheck())
+            poker->check();
+        else
+            poker->call();
+    }
+    leave<table::PotTable>();
+}
+
+const SeatGame ludoGames[] = {
+    {"Ludo", "tap tile.29\ntap players.2\ntap tables.show\ntap join.0\nexpect Play Now\ntap play.now"},
+};
+
+// A turn lasts only seconds.
+struct LateLudo : LatePlay<SeatGame> {
+    LateLudo() : LatePlay({.reply = 4s, .event = 4s, .repeat = 12s}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, LateLudo, Combine(ValuesIn(ludoGames), ValuesIn(seeds())), nameOf<SeatGame>);
+
+// A whole game, the player throwing and moving whenever the board lets it, and throwing again only once the
+// last throw has had its answer.
+TEST_P(LateLudo, AGameEndsWithTheWalletOfTheServer)
+{
+    const QPointer table = &enter<ludo::LudoSocketManager>(game().sitDown);
+    const QPointer turns = table->turns();
+    Seconds thrown{-1000};
+    for (const Seconds end = rig.clock.now() + 2h; table && !table->ended(); rig.wait(500ms)) {
+        ASSERT_LT(rig.clock.now(), end);
+        if (turns->game()->choosing()) {
+            turns->tapToken(suggestedPiece(*turns->game()));
+        } else if (turns->isChaal() && !turns->isDiceThrow() && turns->acting() < 0 &&
+                   rig.clock.now() - thrown > 10s) {
+            thrown = rig.clock.now();
+            turns->throwDice();
+        }
+    }
+    leave<ludo::LudoSocketManager>();
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Json.h"
+#include "support/TestNetwork.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+class Controller;
+class Rig;
+struct SocketPacket;
+
+namespace betting {
+class Round;
+}
+
+// Watches a play through the wire and the view for what must hold however late, out of order or twice the
+// server's messages come: one board or winner per game, one "start-game" per hand, a dealt hand kept until
+// its game ends, the player's own throw answered, an accepted stake kept on its spot until its round closes,
+// one result asked per closed round, and a wallet that adds up at the end. Each fault fails the test once.
+class Watcher : public QObject
+{
+public:
+    // `run` names the run in every failure, as in "GAMEHALL_TEST_LATENESS=7".
+    Watcher(Rig &rig, QString run);
+
+    void posted(const TestNetwork::Post &post);
+    // `askedAt`: when the request left, and so the moment of the server's state that the reply tells.
+    void replied(const TestNetwork::Post &post, const HttpResponse &response, Seconds askedAt);
+    void emitted(const TestNetwork::Emit &sent);
+    void received(const SocketPacket &packet);
+    void opened(Controller *controller);
+    // Once the play is over: the wallet adds up.
+    void finish();
+
+private:
+    // What a seat table has said and been sent, since it opened.
+    struct Table {
+        qint64 newestEnded = -1;   // game id of the newest end that a status reply told
+        QSet<qint64> startedAfter; // the newest ended game at each "start-game"
+        QSet<QString> boards;      // the games whose board or winner was shown
+        QSet<QString> cardsAsked;
+        qint64 newestRunning = -1; // game id of the newest game that a status reply told running
+        qint64 newestAction = -1;  // log id, at Ludo
+        qint64 ownThrow = -1;      // log id of the player's own throw, until it is moved or passed
+        Seconds ownThrowShown{};   // when the client heard of it
+    };
+
+    // What a live game's rounds have said and been sent, since it opened.
+    struct Rounds {
+        QPointer<betting::Round> view;
+        qint64 newest = -1;
+        QSet<QString> closed;
+        QSet<QString> resultsAsked;
+        QString betRound;
+        QHash<QString, int> accepted; // by spot, in `betRound`
+        QSet<QString> watched;        // the spots whose stake is watched
+    };
+
+    void tableStatus(const QString &path, const Json &reply, Seconds askedAt);
+    void boardShown(const QString &gameId);
+    void handChanged(int cards, const QString &gameId, bool boardShown);
+    void liveStatus(const Json &status);
+    void stakeChanged(const QString &spot);
+    bool isSettled(const QString &round) const;
+    void fault(const QString &message);
+
+    Rig &m_rig;
+    QString m_run;
+    Table m_table;
+    Rounds m_rounds;
+    int m_handSize = 0;
+    QSet<QString> m_faults;
+};
