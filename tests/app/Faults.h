@@ -36,10 +36,21 @@ public:
     int emitted(const QString &event) const { return int(m_events->count(event)); }
     int linksOpened() const { return m_links; }
 
+    // The forms sent to `path` whose reply has come, each with the reply's body.
+    QList<std::pair<QByteArray, QByteArray>> answered(const QString &path) const
+    {
+        return m_answered->values(path);
+    }
+
     Subscription send(const HttpRequest &request, std::function<void(HttpResponse)> done) override
     {
-        m_paths.append(request.url.path().sliced(1));
-        return m_network.send(request, std::move(done));
+        const QString path = request.url.path().sliced(1);
+        m_paths.append(path);
+        return m_network.send(request, [done = std::move(done), answered = m_answered, path,
+                                        form = request.form](const HttpResponse &response) {
+            answered->insert(path, {form, response.body});
+            done(response);
+        });
     }
 
     std::unique_ptr<Link> open(const QUrl &url, Link::Events events) override
@@ -76,6 +87,9 @@ private:
     Network &m_network;
     QStringList m_paths;
     std::shared_ptr<QStringList> m_events = std::make_shared<QStringList>();
+    // Held apart from the network, as a reply may come after it has gone.
+    std::shared_ptr<QMultiHash<QString, std::pair<QByteArray, QByteArray>>> m_answered =
+        std::make_shared<QMultiHash<QString, std::pair<QByteArray, QByteArray>>>();
     int m_links = 0;
 };
 

@@ -153,6 +153,37 @@ TEST_P(EveryLiveGame, SpoiltRepliesPlaceNoBetTwiceAndTheWalletComesRight)
     EXPECT_GT(sent(), 0);
 }
 
+// Replies late and out of order and frames late, some of them twice and as much as two rounds later: each
+// round is settled once, once the server has closed it, and the wallet comes right.
+TEST_P(EveryLiveGame, DISABLED_ScrambledTrafficSettlesEachRoundOnceAndOnlyOnceItHasClosed)
+{
+    relay.scramble(7, 7500ms);
+    relay.spoil(Fault::Scrambled, 1s);
+    betting::Round &round = enter();
+    round.chooseChip(round.chipChoices().first());
+    for (int played = 0; played < 5; ++played) {
+        waitUntil([&] { return parseNumber(round.timerText()).value_or(0) >= 12 && !round.waitingBanner(); });
+        bet(round, 1);
+        waitUntil([&] { return round.timeLeft() == 0; });
+        waitUntil([&] { return round.waitingBanner(); });
+    }
+    relay.spoil(Fault::None);
+    wait(5s);
+    round.leave();
+    waitUntil([&] { return scene() == homeScene; });
+    expectWalletAfterRefresh();
+    EXPECT_EQ(served(), sent());
+
+    const QString getResult = QString(GetParam().placeBet).replace("place_bet", "get_result");
+    QStringList settled;
+    for (const auto &[form, reply] : network.answered(getResult)) {
+        const Fields fields = fromForm(form);
+        settled.append(std::ranges::find(fields, QString("game_id"), &Field::key)->value.toString());
+        EXPECT_FALSE(reply.contains("This round has no result")) << "round " << settled.last().toStdString();
+    }
+    EXPECT_EQ(QSet(settled.begin(), settled.end()).size(), settled.size()) << settled.join(' ').toStdString();
+}
+
 // A restart loses the server's memory, the wallet's too; a silent link is given up and opened again.
 TEST_P(EveryLiveGame, AServerRestartedOrSilentInMidRoundIsPlayedOn)
 {

@@ -17,10 +17,38 @@ void closeAfterWriting(QTcpSocket &socket)
     socket.disconnectFromHost();
 }
 
+// The length of the WebSocket frame at the start of `bytes` that the server sent, unmasked; 0 until it is
+// whole.
+qsizetype frameLength(const QByteArray &bytes)
+{
+    if (bytes.size() < 2)
+        return 0;
+    const auto second = quint8(bytes[1]) & 0x7f;
+    const qsizetype header = second == 126 ? 4 : second == 127 ? 10 : 2;
+    if (bytes.size() < header)
+        return 0;
+    quint64 payload = second;
+    if (header > 2) {
+        payload = 0;
+        for (qsizetype i = 2; i < header; ++i)
+            payload = payload << 8 | quint8(bytes[i]);
+    }
+    return bytes.size() >= header + qsizetype(payload) ? header + qsizetype(payload) : 0;
+}
+
+// A whole text frame that carries a Socket.IO event: "42" and what follows.
+bool isEvent(const QByteArray &frame)
+{
+    const auto second = quint8(frame[1]) & 0x7f;
+    const qsizetype header = second == 126 ? 4 : second == 127 ? 10 : 2;
+    return quint8(frame[0]) == 0x81 && frame.mid(header, 2) == "42";
+}
+
 } // namespace
 
 FaultyRelay::FaultyRelay()
 {
+    m_clock.start();
     connect(&m_listener, &QTcpServer::newConnection, this, &FaultyRelay::accept);
 }
 
@@ -122,7 +150,10 @@ void FaultyRelay::clientClosed(Pair &pair)
 void FaultyRelay::fromServer(Pair &pair)
 {
     const QByteArray bytes = pair.server->readAll();
-    if (m_fault == Fault::Silent || (!pair.isWebSocket && m_fault != Fault::None)) {
+    if (pair.isWebSocket && m_fault == Fault::Scrambled) {
+        pair.fromServer += bytes;
+        scrambleFrames(pair);
+    } else if (m_fault == Fault::Silent || (!pair.isWebSocket && m_fault != Fault::None)) {
         pair.fromServer += bytes; // a reply is spoilt once it is whole
     } else if (m_fault == Fault::Late) {
         deliver(pair.client, bytes, false);
@@ -144,6 +175,8 @@ void FaultyRelay::replyEnded(Pair &pair)
         return closeAfterWriting(client);
     case Fault::Late:
         return deliver(pair.client, reply, true);
+    case Fault::Scrambled:
+        return deliver(pair.client, reply, true, draw(m_lateBy));
     case Fault::Reordered:
         if (m_heldClient) {
             client.write(reply);
@@ -178,13 +211,48 @@ void FaultyRelay::replyEnded(Pair &pair)
 
 void FaultyRelay::deliver(QPointer<QTcpSocket> client, QByteArray bytes, bool thenClose)
 {
-    QTimer::singleShot(m_lateBy, this, [client, bytes, thenClose] {
+    deliver(std::move(client), std::move(bytes), thenClose, m_lateBy);
+}
+
+void FaultyRelay::deliver(QPointer<QTcpSocket> client, QByteArray bytes, bool thenClose,
+                          std::chrono::milliseconds after)
+{
+    QTimer::singleShot(after, Qt::PreciseTimer, this, [client, bytes, thenClose] {
         if (!client || client->state() != QAbstractSocket::ConnectedState)
             return;
         client->write(bytes);
         if (thenClose)
             closeAfterWriting(*client);
     });
+}
+
+// Passes the answer to the upgrade at once, then each whole frame after its own hold or after the frame
+// before it, whichever is later; some events once more, later.
+void FaultyRelay::scrambleFrames(Pair &pair)
+{
+    if (!pair.upgraded) {
+        const qsizetype end = pair.fromServer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        pair.upgraded = true;
+        pair.client->write(pair.fromServer.first(end + 4));
+        pair.fromServer.remove(0, end + 4);
+    }
+    using namespace std::chrono;
+    const milliseconds now(m_clock.elapsed());
+    for (qsizetype length = frameLength(pair.fromServer); length > 0; length = frameLength(pair.fromServer)) {
+        const QByteArray frame = pair.fromServer.first(length);
+        pair.fromServer.remove(0, length);
+        pair.lastArrival = std::max(pair.lastArrival, now + draw(m_lateBy));
+        deliver(pair.client, frame, false, pair.lastArrival - now);
+        if (isEvent(frame) && std::uniform_int_distribution<int>(0, 7)(m_draws) == 0)
+            deliver(pair.client, frame, false, pair.lastArrival - now + draw(m_latestRepeat));
+    }
+}
+
+std::chrono::milliseconds FaultyRelay::draw(std::chrono::milliseconds most)
+{
+    return std::chrono::milliseconds(std::uniform_int_distribution<qint64>(0, most.count())(m_draws));
 }
 
 void FaultyRelay::flush(Pair &pair)

@@ -4,8 +4,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <QElapsedTimer>
+
 #include <chrono>
 #include <list>
+#include <random>
 
 // A TCP relay on loopback between a client and a server, which spoils what passes as it is told. It reads
 // just enough HTTP to know a reply's end: the server closes each connection after one reply.
@@ -20,6 +23,10 @@ public:
         CutShort,  // a reply stops halfway, and its connection closes
         Html,      // a reply is a web page with status 200, whatever the server said
         ErrorPage, // a reply is a gateway's web page with status 502
+        // Each reply and each socket frame is held for a drawn time up to `lateBy`, so that replies overtake
+        // each other; a socket's frames keep their order, and one event in eight comes again. The draws
+        // follow scramble().
+        Scrambled,
     };
 
     FaultyRelay();
@@ -31,6 +38,12 @@ public:
     void relayTo(quint16 serverPort) { m_serverPort = serverPort; }
 
     void spoil(Fault fault, std::chrono::milliseconds lateBy = std::chrono::milliseconds(800));
+    // The seed of the draws of Fault::Scrambled, and how long after the first a repeat comes at the latest.
+    void scramble(quint64 seed, std::chrono::milliseconds latestRepeat)
+    {
+        m_draws.seed(seed);
+        m_latestRepeat = latestRepeat;
+    }
     // As when the server's machine goes away: every connection is reset and no new one is taken.
     void cutOff();
 
@@ -48,6 +61,8 @@ private:
         bool counted = false;
         bool isWebSocket = false;
         bool serverClosed = false;
+        bool upgraded = false; // the server's answer to the upgrade has passed, and frames follow
+        std::chrono::milliseconds lastArrival{}; // of a frame held under Fault::Scrambled
     };
 
     void accept();
@@ -56,6 +71,10 @@ private:
     void fromServer(Pair &pair);
     void replyEnded(Pair &pair);
     void deliver(QPointer<QTcpSocket> client, QByteArray bytes, bool thenClose);
+    void deliver(QPointer<QTcpSocket> client, QByteArray bytes, bool thenClose,
+                 std::chrono::milliseconds after);
+    void scrambleFrames(Pair &pair);
+    std::chrono::milliseconds draw(std::chrono::milliseconds most);
     void flush(Pair &pair);
     void drop(Pair &pair);
     std::list<Pair>::iterator find(const Pair &pair);
@@ -70,4 +89,7 @@ private:
     // A reply held back under Fault::Reordered.
     QPointer<QTcpSocket> m_heldClient;
     QByteArray m_heldReply;
+    std::mt19937_64 m_draws;
+    std::chrono::milliseconds m_latestRepeat{};
+    QElapsedTimer m_clock;
 };
