@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(, LateLiveGame, Combine(ValuesIn(liveGames), ValuesIn(s
 
 // Six rounds with a chip on each of two spots, then home. The chips go down at once, as the timer events may
 // be seconds behind the server's.
-TEST_P(LateLiveGame, DISABLED_RoundsWithStakesEndWithTheWalletOfTheServer)
+TEST_P(LateLiveGame, RoundsWithStakesEndWithTheWalletOfTheServer)
 {
     rig.services().router.load(game().name);
     rig.waitUntil([&] { return has<betting::Round>(); });
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(, LateRummy, Combine(ValuesIn(rummyGames), ValuesIn(see
 
 // The player draws and throws the drawn card away for three turns of each game, then drops out, until ten
 // boards have shown or the match is over.
-TEST_P(LateRummy, DISABLED_GamesEndWithTheWalletOfTheServer)
+TEST_P(LateRummy, GamesEndWithTheWalletOfTheServer)
 {
     const QPointer table = &enter<rummy::RummyTable>(game().sitDown);
     rummy::GameManager &hand = *table->game();
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(, LatePotTable, Combine(ValuesIn(potGames), ValuesIn(se
 
 // Four hands: the player stays in with the least stake, or packs when nothing else is offered. A move waits
 // for the answer to the one before, which may be seconds late.
-TEST_P(LatePotTable, DISABLED_HandsEndWithTheWalletOfTheServer)
+TEST_P(LatePotTable, HandsEndWithTheWalletOfTheServer)
 {
     const QPointer table = &enter<table::PotTable>(game().sitDown);
     const QPointer teenPatti = qobject_cast<teenpatti::TeenPattiSocketManager *>(table);
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(, LateLudo, Combine(ValuesIn(ludoGames), ValuesIn(seeds
 
 // A whole game, the player throwing and moving whenever the board lets it, and throwing again only once the
 // last throw has had its answer.
-TEST_P(LateLudo, DISABLED_AGameEndsWithTheWalletOfTheServer)
+TEST_P(LateLudo, AGameEndsWithTheWalletOfTheServer)
 {
     const QPointer table = &enter<ludo::LudoSocketManager>(game().sitDown);
     const QPointer turns = table->turns();
