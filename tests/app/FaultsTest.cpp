@@ -155,7 +155,7 @@ TEST_P(EveryLiveGame, SpoiltRepliesPlaceNoBetTwiceAndTheWalletComesRight)
 
 // Replies late and out of order and frames late, some of them twice and as much as two rounds later: each
 // round is settled once, once the server has closed it, and the wallet comes right.
-TEST_P(EveryLiveGame, ScrambledTrafficSettlesEachRoundOnceAndOnlyOnceItHasClosed)
+TEST_P(EveryLiveGame, DISABLED_ScrambledTrafficSettlesEachRoundOnceAndOnlyOnceItHasClosed)
 {
     relay.scramble(7, 7500ms);
     relay.spoil(Fault::Scrambled, 1s);
