@@ -9,7 +9,8 @@ struct SeatTable {
     bool mayRefuse; // whether only a code 200 lets the player go
 };
 
-// The tables whose leave button asks the server. The points table goes at once, and tells the server on its way out.
+// The tables whose leave button asks the server. The points table goes at once, and tells the server on its
+// way out.
 constexpr SeatTable tables[] = {{"TeenPatti_GamePlay", "/teenpatti", false},
                                 {"GamePlay", "/poker", true},
                                 {"DealRummy", "/rummy_deal", false},
