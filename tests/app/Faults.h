@@ -176,10 +176,14 @@ protected:
         driver().shot(QCoreApplication::applicationDirPath() + "/../shots/" + name + ".png");
     }
 
-    void waitUntil(const std::function<bool()> &done, Seconds limit = 120s)
+    // A wait that fails says what it waited for and what the client showed then.
+    void waitUntil(const std::function<bool()> &done, Seconds limit = 120s, const std::string &what = {},
+                   const std::function<std::string()> &shown = {})
     {
-        if (!QTest::qWaitFor(done, int(limit / 1ms / speed)))
-            throw std::runtime_error("Waited in vain in scene " + scene().toStdString());
+        if (QTest::qWaitFor(done, int(limit / 1ms / speed)))
+            return;
+        throw std::runtime_error("Waited in vain" + (what.empty() ? "" : " for " + what) + " in scene " +
+                                 scene().toStdString() + (shown ? ": " + shown() : ""));
     }
     void wait(Seconds duration) { QTest::qWait(int(duration / 1ms / speed)); }
 

@@ -85,11 +85,33 @@ protected:
         return *controller<betting::Round>();
     }
 
-    // Until the betting of a round has a few seconds left.
-    void awaitBetting(betting::Round &round)
+    void awaitRound(betting::Round &round, const std::string &what, const std::function<bool()> &done,
+                    Seconds limit = 120s)
     {
-        waitUntil([&] { return parseNumber(round.timerText()).value_or(0) >= 4 && !round.waitingBanner(); },
-                  60s);
+        waitUntil(done, limit, what, [&] {
+            return (testing::Message()
+                    << "timer \"" << round.timerText().toStdString() << "\", time left " << round.timeLeft()
+                    << (round.waitingBanner() ? ", waiting banner" : "")
+                    << (round.bettingBanner() ? ", betting banner" : ""))
+                .GetString();
+        });
+    }
+
+    // Until the betting of a round has `left` seconds or more.
+    void awaitBetting(betting::Round &round, double left = 4, Seconds limit = 60s)
+    {
+        awaitRound(
+            round, "betting with " + std::to_string(int(left)) + " s left",
+            [&] { return parseNumber(round.timerText()).value_or(0) >= left && !round.waitingBanner(); },
+            limit);
+    }
+    void awaitClose(betting::Round &round)
+    {
+        awaitRound(round, "the close", [&] { return round.timeLeft() == 0; });
+    }
+    void awaitWaitingBanner(betting::Round &round)
+    {
+        awaitRound(round, "the waiting banner", [&] { return round.waitingBanner(); });
     }
 
     void bet(betting::Round &round, int taps)
@@ -105,8 +127,8 @@ protected:
     {
         awaitBetting(round);
         bet(round, 1);
-        waitUntil([&] { return round.timerText() == "0"; });
-        waitUntil([&] { return round.waitingBanner(); });
+        awaitRound(round, "the timer at 0", [&] { return round.timerText() == "0"; });
+        awaitWaitingBanner(round);
         wait(2s);
         EXPECT_EQ(round.wallet(), serverWallet());
     }
@@ -141,7 +163,7 @@ TEST_P(EveryLiveGame, SpoiltRepliesPlaceNoBetTwiceAndTheWalletComesRight)
         round.chooseChip(round.chipChoices().first());
         relay.spoil(fault, 300ms);
         bet(round, 2);
-        waitUntil([&] { return round.timerText() == "0"; });
+        awaitRound(round, "the timer at 0", [&] { return round.timerText() == "0"; });
         relay.spoil(Fault::None);
         wait(leftAfter);
         round.leave();
@@ -155,17 +177,18 @@ TEST_P(EveryLiveGame, SpoiltRepliesPlaceNoBetTwiceAndTheWalletComesRight)
 
 // Replies late and out of order and frames late, some of them twice and as much as two rounds later: each
 // round is settled once, once the server has closed it, and the wallet comes right.
-TEST_P(EveryLiveGame, DISABLED_ScrambledTrafficSettlesEachRoundOnceAndOnlyOnceItHasClosed)
+TEST_P(EveryLiveGame, ScrambledTrafficSettlesEachRoundOnceAndOnlyOnceItHasClosed)
 {
     relay.scramble(7, 7500ms);
     relay.spoil(Fault::Scrambled, 1s);
     betting::Round &round = enter();
     round.chooseChip(round.chipChoices().first());
     for (int played = 0; played < 5; ++played) {
-        waitUntil([&] { return parseNumber(round.timerText()).value_or(0) >= 12 && !round.waitingBanner(); });
+        SCOPED_TRACE(testing::Message() << "round " << played);
+        awaitBetting(round, 12, 120s);
         bet(round, 1);
-        waitUntil([&] { return round.timeLeft() == 0; });
-        waitUntil([&] { return round.waitingBanner(); });
+        awaitClose(round);
+        awaitWaitingBanner(round);
     }
     relay.spoil(Fault::None);
     wait(5s);

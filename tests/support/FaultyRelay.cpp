@@ -244,10 +244,25 @@ void FaultyRelay::scrambleFrames(Pair &pair)
         const QByteArray frame = pair.fromServer.first(length);
         pair.fromServer.remove(0, length);
         pair.lastArrival = std::max(pair.lastArrival, now + draw(m_lateBy));
-        deliver(pair.client, frame, false, pair.lastArrival - now);
+        release(pair, frame, pair.lastArrival - now);
         if (isEvent(frame) && std::uniform_int_distribution<int>(0, 7)(m_draws) == 0)
             deliver(pair.client, frame, false, pair.lastArrival - now + draw(m_latestRepeat));
     }
+}
+
+// Two frames may fall due in the same millisecond, and timers that do are not taken in order: each frame's
+// timer writes every frame up to its own, so that none overtakes one before it.
+void FaultyRelay::release(Pair &pair, QByteArray frame, std::chrono::milliseconds after)
+{
+    const quint64 number = ++pair.framesHeld;
+    pair.held->emplace_back(number, std::move(frame));
+    QTimer::singleShot(after, Qt::PreciseTimer, this, [client = pair.client, held = pair.held, number] {
+        while (!held->empty() && held->front().first <= number) {
+            if (client && client->state() == QAbstractSocket::ConnectedState)
+                client->write(held->front().second);
+            held->pop_front();
+        }
+    });
 }
 
 std::chrono::milliseconds FaultyRelay::draw(std::chrono::milliseconds most)

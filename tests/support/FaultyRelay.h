@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include <chrono>
+#include <deque>
 #include <list>
 #include <random>
 
@@ -62,6 +63,11 @@ private:
         bool isWebSocket = false;
         bool serverClosed = false;
         bool upgraded = false; // the server's answer to the upgrade has passed, and frames follow
+        // The frames held under Fault::Scrambled, in the order that the server sent them, each with its
+        // number.
+        std::shared_ptr<std::deque<std::pair<quint64, QByteArray>>> held =
+            std::make_shared<std::deque<std::pair<quint64, QByteArray>>>();
+        quint64 framesHeld = 0;
         std::chrono::milliseconds lastArrival{}; // of a frame held under Fault::Scrambled
     };
 
@@ -74,6 +80,7 @@ private:
     void deliver(QPointer<QTcpSocket> client, QByteArray bytes, bool thenClose,
                  std::chrono::milliseconds after);
     void scrambleFrames(Pair &pair);
+    void release(Pair &pair, QByteArray frame, std::chrono::milliseconds after);
     std::chrono::milliseconds draw(std::chrono::milliseconds most);
     void flush(Pair &pair);
     void drop(Pair &pair);

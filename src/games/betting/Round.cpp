@@ -118,6 +118,8 @@ void Round::showTime(const QString &seconds)
     const double left = parseNumber(seconds).value_or(0);
     m_roundSeconds = std::max(m_roundSeconds, left);
     m_timerText = seconds;
+    if (left > 0 && left <= 1)
+        m_lastSecondShown = true;
     m_timeLeft = left > 0 ? left / m_roundSeconds : 0;
 }
 
@@ -139,6 +141,7 @@ void Round::closeBetting()
         m_timerText = "0";
     m_timeLeft = 0;
     m_roundSeconds = 0;
+    m_lastSecondShown = false;
 }
 
 void Round::onStatus(const Status &status)

@@ -88,6 +88,9 @@ protected:
     const Game &game() const { return m_game; }
     const Status &status() const { return m_status; }
     bool isBettingOpen() const { return m_bettingOpen; }
+    // The countdown has shown its last second since betting last closed, though a late timer event may have
+    // shown another since.
+    bool lastSecondShown() const { return m_lastSecondShown; }
     int stakeOn(const QString &roundId, const QString &code) const;
     // Posts a bet without asking the guard. Gives the reply's code, 0 without a reply.
     Task<int> putBet(Bet bet);
@@ -124,6 +127,7 @@ private:
     QSet<QString> m_knownRounds; // every round that a status has named, the one played and those before it
     bool m_bettingOpen = false;
     bool m_revealing = false;
+    bool m_lastSecondShown = false;
     bool m_stripIsStale = true;
     double m_roundSeconds = 0;
     Subscription m_mutedButtons;

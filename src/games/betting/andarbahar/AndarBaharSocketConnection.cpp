@@ -91,7 +91,7 @@ void AndarBaharSocketConnection::openBetting()
 
 bool AndarBaharSocketConnection::endsRound(const Status &status) const
 {
-    return !status.cards.isEmpty() && timerText() == "1";
+    return !status.cards.isEmpty() && lastSecondShown();
 }
 
 Routine AndarBaharSocketConnection::reveal(Status round)

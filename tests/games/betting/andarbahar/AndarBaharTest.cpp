@@ -54,6 +54,27 @@ TEST_F(AndarBahar, RevealsOnlyWithCardsWhileTheTimerReadsOne)
     EXPECT_TRUE(game.andarFirst());
 }
 
+// A timer event that comes again late, after the last second, leaves the round's close as it was.
+TEST_F(AndarBahar, ALateSecondAfterTheLastStillReveals)
+{
+    timer("3");
+    status({});
+    timer("2");
+    timer("1");
+    timer("3");
+    status({.status = "1", .winning = "0", .cards = {"BL2"}});
+    EXPECT_EQ(game.timerText(), "0");
+    wait(8s);
+    EXPECT_TRUE(game.waitingBanner());
+
+    // The next round's last second is its own.
+    timer("15");
+    status({.id = "902"});
+    timer("2");
+    status({.id = "902", .status = "1", .winning = "0", .cards = {"BL2"}});
+    EXPECT_EQ(game.timerText(), "2");
+}
+
 TEST_F(AndarBahar, AWholePackIsDealtBeforeTheWinnerBlinks)
 {
     QStringList pack;
