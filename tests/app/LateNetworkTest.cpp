@@ -2,6 +2,7 @@
 // rig's watcher checks what must hold in any order; the plays only keep the games going, and leave.
 
 #include "games/betting/Round.h"
+#include "games/betting/aviator/Aviator_Socket.h"
 #include "games/ludo/LudoSocketManager.h"
 #include "games/ludo/OnlineTurns.h"
 #include "games/poker/PokerGameSocketManager.h"
@@ -241,6 +242,47 @@ TEST_P(LateLudo, AGameEndsWithTheWalletOfTheServer)
         }
     }
     leave<ludo::LudoSocketManager>();
+}
+
+const SeatGame crashGames[] = {
+    {"Aviator", "tap tile.20"},
+};
+
+// An event may come again a round or two later; a flight lasts seconds.
+struct LateCrashGame : LatePlay<SeatGame> {
+    LateCrashGame() : LatePlay({.reply = 3s, .event = 3s, .repeat = 40s}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, LateCrashGame, Combine(ValuesIn(crashGames), ValuesIn(seeds())), nameOf<SeatGame>);
+
+// Eight rounds with a bet on both panels, placed while the plane is on the ground. The first panel cashes
+// out at 1.3x, the second at 1.6x every other round; a bet still in the air at the crash is lost. The play
+// leaves on the ground with no bet open.
+TEST_P(LateCrashGame, RoundsWithBetsEndWithTheWalletOfTheServer)
+{
+    using enum aviator::BetPanel::State;
+    auto &view = enter<aviator::Aviator_Socket>(game().sitDown);
+    const std::array panels{view.firstPanel(), view.secondPanel()};
+    const auto isIdle = [&] {
+        return std::ranges::all_of(panels,
+                                   [](auto *panel) { return panel->state() == NoBet && !panel->busy(); });
+    };
+    panels[1]->fixedAmount(50);
+    for (int played = 0; played < 8; ++played) {
+        rig.waitUntil([&] { return view.waiting() && isIdle(); }, 120s);
+        for (aviator::BetPanel *panel : panels)
+            panel->putBetButton();
+        rig.waitUntil([&] { return !view.waiting(); }, 120s);
+        for (; !view.waiting(); rig.wait(100ms)) {
+            const double multiplier = parseNumber(view.multiplier().remove(QChar('x'))).value_or(0);
+            if (panels[0]->state() == InFlight && multiplier >= 1.3)
+                panels[0]->redeemButton();
+            if (panels[1]->state() == InFlight && multiplier >= 1.6 && played % 2 == 1)
+                panels[1]->redeemButton();
+        }
+    }
+    rig.waitUntil(isIdle, 30s);
+    leave<aviator::Aviator_Socket>();
 }
 
 } // namespace

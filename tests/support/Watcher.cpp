@@ -2,6 +2,7 @@
 
 #include "app/Amounts.h"
 #include "games/betting/Round.h"
+#include "games/betting/aviator/Aviator_Socket.h"
 #include "games/rummy/RummyTable.h"
 #include "games/table/PotTable.h"
 #include "platform/SocketPacket.h"
@@ -50,6 +51,8 @@ void Watcher::opened(Controller *controller)
         });
     } else if (auto *round = dynamic_cast<betting::Round *>(controller)) {
         m_rounds = {.view = round};
+    } else if (auto *aviator = dynamic_cast<aviator::Aviator_Socket *>(controller)) {
+        watchFlights(aviator);
     } else if (controller && controller->property("link").isValid()) {
         m_table = {}; // a seat table without a board of its own
     }
@@ -74,6 +77,8 @@ void Watcher::replied(const TestNetwork::Post &post, const HttpResponse &respons
         return;
     if (reply->has("table_users"))
         return tableStatus(post.path, *reply, askedAt);
+    if (m_flights.view && post.path.startsWith("api/aviator/"))
+        return betReplied(post, *reply);
     if (!m_rounds.view || !post.path.endsWith("/place_bet") || reply->integer("code") != ReplyCode::Ok)
         return;
     const QString round = post.field("game_id");
@@ -118,6 +123,10 @@ void Watcher::emitted(const TestNetwork::Emit &sent)
 
 void Watcher::received(const SocketPacket &packet)
 {
+    if (m_flights.view && packet.type == SocketPacket::Type::Event && packet.event == "Game") {
+        if (const auto game = Json::parse(packet.payload()))
+            m_flights.announced = QString::number(game->integer("game_id"));
+    }
     if (m_rounds.view && packet.type == SocketPacket::Type::Event && packet.event.endsWith("_status")) {
         if (const auto status = Json::parse(packet.payload()))
             liveStatus(*status);
@@ -193,8 +202,86 @@ bool Watcher::isSettled(const QString &round) const
     return m_rounds.closed.contains(round) || m_rounds.newest > number(round);
 }
 
+// A flight begins as the plane leaves the ground, or as it is put back to the start while in the air.
+void Watcher::watchFlights(aviator::Aviator_Socket *view)
+{
+    m_flights = {.view = view};
+    aviator::YAxisMovement *flight = view->flight();
+    connect(flight, &aviator::YAxisMovement::flyingChanged, view, [this, flight] {
+        if (flight->flying())
+            tookOff();
+    });
+    connect(flight, &aviator::YAxisMovement::flownChanged, view, [this, flight, last = 0.0]() mutable {
+        if (flight->flying() && flight->flown() == 0 && last > 0)
+            tookOff();
+        last = flight->flown();
+    });
+    for (aviator::BetPanel *panel : {view->firstPanel(), view->secondPanel()})
+        connect(panel, &aviator::BetPanel::stateChanged, view, [this, panel] { panelChanged(panel); });
+}
+
+void Watcher::tookOff()
+{
+    using enum aviator::BetPanel::State;
+    const QString round = m_flights.announced;
+    if (m_flights.flown.contains(round))
+        fault(QString("round %1 was flown twice").arg(round));
+    // The panels take off after the plane: what they hold now is of a round before.
+    for (auto held = m_flights.on.begin(); held != m_flights.on.end(); ++held) {
+        const auto state = held.key()->state();
+        if (state == InFlight || (state == BetPlaced && m_flights.flown.contains(held->round)))
+            fault(QString("bet %1 of round %2 was carried into round %3").arg(held->id, held->round, round));
+    }
+    m_flights.flown.insert(round);
+    m_flights.flying = round;
+}
+
+void Watcher::panelChanged(aviator::BetPanel *panel)
+{
+    using enum aviator::BetPanel::State;
+    if (panel->state() == BetPlaced && !m_flights.taken.isEmpty()) {
+        // Replies that come together reach the panels after the watcher has seen them all.
+        const auto bet = std::ranges::find(m_flights.taken, panel->amount(), &Flights::Bet::amount);
+        m_flights.on[panel] =
+            m_flights.taken.takeAt(bet == m_flights.taken.end() ? 0 : bet - m_flights.taken.begin());
+    } else if (panel->state() == InFlight && m_flights.on.contains(panel)) {
+        const Flights::Bet &bet = m_flights.on[panel];
+        if (bet.round != m_flights.flying)
+            fault(QString("bet %1, taken for round %2, flew in round %3")
+                      .arg(bet.id, bet.round, m_flights.flying));
+    } else if (panel->state() == NoBet && m_flights.on.contains(panel)) {
+        const Flights::Bet bet = m_flights.on.take(panel);
+        if (!m_flights.outcomes.contains(bet.id))
+            settle(bet.id, "lost");
+    }
+}
+
+// The server's answers to the panels' requests, which reach the watcher before the panel.
+void Watcher::betReplied(const TestNetwork::Post &post, const Json &reply)
+{
+    const bool isOk = reply.integer("code") == ReplyCode::Ok;
+    if (post.path.endsWith("/place_bet") && isOk && reply["result"].number("id") != 0)
+        m_flights.taken.append(
+            {reply["result"].text("id"), post.field("game_id"), post.field("amount").toInt()});
+    else if (post.path.endsWith("/redeem") && isOk)
+        settle(post.field("bet_id"), "cashed out");
+    else if (post.path.endsWith("/cancelBet") && (isOk || !reply.has("code")))
+        settle(post.field("bet_id"), "cancelled");
+}
+
+void Watcher::settle(const QString &bet, const QString &outcome)
+{
+    if (const QString before = m_flights.outcomes.value(bet); !before.isEmpty())
+        fault(QString("bet %1 was %2 after it was %3").arg(bet, outcome, before));
+    m_flights.outcomes.insert(bet, outcome);
+}
+
 void Watcher::finish()
 {
+    for (const Flights::Bet &bet : std::as_const(m_flights.on)) {
+        if (m_flights.flown.contains(bet.round) && !m_flights.outcomes.contains(bet.id))
+            fault(QString("bet %1 of round %2 was never settled").arg(bet.id, bet.round));
+    }
     if (testing::Test::HasFailure())
         return; // a wallet that does not add up after another fault says nothing new
     const auto serverWallet = [this] { return practice::money(m_rig.player().wallet()); };

@@ -11,6 +11,11 @@ class Controller;
 class Rig;
 struct SocketPacket;
 
+namespace aviator {
+class Aviator_Socket;
+class BetPanel;
+} // namespace aviator
+
 namespace betting {
 class Round;
 }
@@ -18,7 +23,8 @@ class Round;
 // Watches a play through the wire and the view for what must hold however late, out of order or twice the
 // server's messages come: one board or winner per game, one "start-game" per hand, a dealt hand kept until
 // its game ends, the player's own throw answered, an accepted stake kept on its spot until its round closes,
-// one result asked per closed round, and a wallet that adds up at the end. Each fault fails the test once.
+// one result asked per closed round, each crash game's round flown once and each bet that the server took
+// settled once in its own round, and a wallet that adds up at the end. Each fault fails the test once.
 class Watcher : public QObject
 {
 public:
@@ -58,6 +64,27 @@ private:
         QSet<QString> watched;        // the spots whose stake is watched
     };
 
+    // What the crash game's flights and bets have been, since it opened.
+    struct Flights {
+        QPointer<aviator::Aviator_Socket> view;
+        QString announced;   // the round of the newest "Game" event
+        QString flying;      // the round that the client flies, or last flew
+        QSet<QString> flown; // the rounds that the client has flown
+        struct Bet {
+            QString id;
+            QString round;
+            int amount = 0;
+        };
+        QList<Bet> taken;                   // accepted, and not yet shown on their panels
+        QHash<aviator::BetPanel *, Bet> on; // the bet on each panel, from its acceptance to its end
+        QHash<QString, QString> outcomes;   // the settled bets, by id
+    };
+
+    void watchFlights(aviator::Aviator_Socket *view);
+    void tookOff();
+    void panelChanged(aviator::BetPanel *panel);
+    void betReplied(const TestNetwork::Post &post, const Json &reply);
+    void settle(const QString &bet, const QString &outcome);
     void tableStatus(const QString &path, const Json &reply, Seconds askedAt);
     void boardShown(const QString &gameId);
     void handChanged(int cards, const QString &gameId, bool boardShown);
@@ -70,6 +97,7 @@ private:
     QString m_run;
     Table m_table;
     Rounds m_rounds;
+    Flights m_flights;
     int m_handSize = 0;
     QSet<QString> m_faults;
 };
