@@ -42,6 +42,12 @@ struct SocketResponse {
     bool repeated = false;          // the last join was answered already: this came again, or late
 };
 
+// Whether a report's game id is none: empty, or "0".
+inline bool namesNoGame(const QString &gameId)
+{
+    return gameId.isEmpty() || gameId == "0";
+}
+
 // The games that a table has seen, from the reports it has taken. Each game ends once: after its end has been
 // shown, or a later game has taken its place, a report of it is no news, whether it says that the game ended
 // or that it still runs. A server that lags behind itself, or a reply to an early poll, still brings such
@@ -64,8 +70,6 @@ public:
     void goOn() { m_endOnShow = false; }
 
 private:
-    static bool namesNoGame(const QString &gameId) { return gameId.isEmpty() || gameId == "0"; }
-
     QString m_current;
     QSet<QString> m_over;
     bool m_endOnShow = false;

@@ -66,10 +66,13 @@ Routine TableLink::poll()
                                                                     {m_protocol.tableIdField, *m_tableId},
                                                                     {"game_id", m_gameId},
                                                                     {"token", session().token}});
-    if (!status || (asked < m_newestReported && !isNewsWhenOvertaken(*status)))
+    if (!status)
+        co_return;
+    const QString game = status->text("active_game_id");
+    if (asked < m_newestReported && !isNewsWhenOvertaken(*status, game))
         co_return;
     m_newestReported = std::max(m_newestReported, asked);
-    if (const QString game = status->text("active_game_id"); !game.isEmpty() && game != "0")
+    if (!namesNoGame(game))
         m_gamesReported.insert(game);
     emit polled(*status);
 }
@@ -77,13 +80,12 @@ Routine TableLink::poll()
 // The server may take the polls in another order than they were asked in, so an earlier poll's reply can be
 // the newer: one that names a game no reply has named yet. And an end of the player's seat or session holds,
 // whatever came before it.
-bool TableLink::isNewsWhenOvertaken(const Json &status) const
+bool TableLink::isNewsWhenOvertaken(const Json &status, const QString &game) const
 {
     const int code = status.integer("code");
     if (code == ReplyCode::NotAtTable || code == ReplyCode::SessionEnded)
         return true;
-    const QString game = status.text("active_game_id");
-    return !game.isEmpty() && game != "0" && !m_gamesReported.contains(game);
+    return !namesNoGame(game) && !m_gamesReported.contains(game);
 }
 
 void TableLink::leave()

@@ -63,7 +63,7 @@ signals:
 private:
     void readJoinReply(const QString &payload);
     void readLeaveReply(const QString &payload);
-    bool isNewsWhenOvertaken(const Json &status) const;
+    bool isNewsWhenOvertaken(const Json &status, const QString &game) const;
 
     const Protocol m_protocol;
     QString m_gameId;
