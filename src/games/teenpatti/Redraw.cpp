@@ -13,11 +13,15 @@ void TeenPattiSocketManager::redraw(const TPGameResponseData &status)
     services().internetCheck.checkInvalid(status.code);
     if (!showTableUsers(status))
         return;
+    // For a report of a hand that is over only the seats change: not even the table line, nor the hand that
+    // the next poll asks about.
+    const auto report = m_games.judge(status.activeGameId, status.gameStatus);
+    if (report == table::GamesSeen::Report::Stale)
+        return;
     showTableTexts(status);
     m_link.setGameId(status.activeGameId);
-    // While an end is on show, and for a report of a hand that is over, only the seats change.
-    if (m_phase == Phase::Ending ||
-        m_games.judge(status.activeGameId, status.gameStatus) != table::GamesSeen::Report::News)
+    // While an end is on show, and for that end once more, the rest stays.
+    if (m_phase == Phase::Ending || report == table::GamesSeen::Report::EndOnShow)
         return;
     m_games.note(status.activeGameId, status.gameStatus);
 

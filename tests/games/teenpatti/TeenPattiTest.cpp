@@ -315,6 +315,17 @@ TEST_F(TeenPatti, ShowsEachEndOnceHoweverLateItsReportsCome)
     rig.play("reject Winner\nwait 15");
     EXPECT_EQ(sent("start-game").size(), 2);
     EXPECT_EQ(heard(Clip::RoundLost), 1);
+
+    // A server that lags behind itself answers a later poll with hand 512's end: the table keeps to 513, and
+    // so does the next poll.
+    rig.network.answer(statusPath, endOfTheHand);
+    push("trigger", "call_status");
+    EXPECT_EQ(table().info(), "#513     Teen Patti    10");
+    EXPECT_TRUE(table().ownTurn());
+    push("trigger", "call_status");
+    EXPECT_EQ(rig.network.posts(statusPath).last().form,
+              "user_id=1042&table_id=31&game_id=513&token=test-token");
+    rig.play("reject Winner\nreject #512");
 }
 
 TEST_F(TeenPatti, KeepsTheSeatWalletsOfTheEndWhileTheWinnerShows)
