@@ -48,17 +48,20 @@ void PokerGameSocketManager::joinAnswered(const table::SocketResponse &reply)
 
 void PokerGameSocketManager::redraw(const Json &status)
 {
-    m_gameData = PokerGameData::read(status);
-    if (!table::isSeated(m_gameData.tableUsers, session().id))
+    PokerGameData data = PokerGameData::read(status);
+    if (!table::isSeated(data.tableUsers, session().id))
         return router().load(lostSeatScene);
-    m_seats.show(table::ownRowFirst(m_gameData.tableUsers, session().id));
+    m_seats.show(table::ownRowFirst(data.tableUsers, session().id));
+    // A report of a hand that is over belongs to a hand that is gone: it leaves the figures of the hand in
+    // play, which the call and the raise are reckoned from.
+    const bool dealing = m_phase != Phase::Waiting && m_phase != Phase::CountingDown;
+    if (dealing && m_games.judge(data.activeGameId, data.gameStatus) != table::GamesSeen::Report::News)
+        return;
+    m_gameData = std::move(data);
 
     if (m_phase == Phase::Waiting)
         return waitForPlayers();
     if (m_phase == Phase::CountingDown)
-        return;
-    // A report of a hand that is over belongs to a hand that is gone.
-    if (m_games.judge(m_gameData.activeGameId, m_gameData.gameStatus) != table::GamesSeen::Report::News)
         return;
     showHand();
     showTurn();

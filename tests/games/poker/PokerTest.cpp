@@ -212,7 +212,7 @@ TEST_F(Poker, ALateReportOfAnEndAlreadyShownLeavesTheNextHandAlone)
     const QByteArray endOfTheHand = toJsonText(status);
     rig.waitUntil([&] { return sent("start-game").size() == 2; });
     push("start-game", "{}");
-    report(R"("active_game_id":513,"game_status":1,"winner_user_id":"",
+    report(R"("active_game_id":513,"game_status":1,"winner_user_id":"","game_amount":"45",
         "game_users":[{"user_id":"A","total_amount":"10"},{"user_id":"1042","total_amount":"10"}])");
     rig.wait(3s);
     ASSERT_TRUE(table().canCall());
@@ -227,6 +227,10 @@ TEST_F(Poker, ALateReportOfAnEndAlreadyShownLeavesTheNextHandAlone)
     EXPECT_EQ(table().winnerSeat(), -1);
     EXPECT_EQ(cardsAt(1), "# #");
     EXPECT_TRUE(table().canCall());
+    // A raise is reckoned from hand 513's pot, not from the one of the report that came late.
+    table().raise();
+    rig.settle();
+    EXPECT_TRUE(sent("chaal").last().contains(R"("amount":"90")")) << sent("chaal").last().toStdString();
     rig.play("reject Winner\nwait 10");
     EXPECT_EQ(sent("start-game").size(), 2);
     EXPECT_EQ(rig.audio.timesHeard[Clip::RoundLost], 1);
