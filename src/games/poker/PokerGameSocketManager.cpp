@@ -51,6 +51,9 @@ void PokerGameSocketManager::redraw(const Json &status)
     PokerGameData data = PokerGameData::read(status);
     if (!table::isSeated(data.tableUsers, session().id))
         return router().load(lostSeatScene);
+    // Who sits at the table is drawn, and counted for the next hand, from every report, whatever it says of
+    // the hand: a player may leave while an end is on show.
+    m_playersSeated = static_cast<int>(data.tableUsers.size());
     m_seats.show(table::ownRowFirst(data.tableUsers, session().id));
     // A report of a hand that is over belongs to a hand that is gone: it leaves the figures of the hand in
     // play, which the call and the raise are reckoned from.
@@ -76,7 +79,7 @@ void PokerGameSocketManager::redraw(const Json &status)
 
 void PokerGameSocketManager::waitForPlayers()
 {
-    if (m_gameData.tableUsers.size() < 2)
+    if (m_playersSeated < 2)
         m_waiting = true;
     else
         startGameDelay();

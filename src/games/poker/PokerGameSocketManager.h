@@ -48,6 +48,7 @@ private:
 
     Phase m_phase = Phase::Waiting;
     PokerGameData m_gameData;
+    int m_playersSeated = 0;
     table::GamesSeen m_games;
     Evaluation m_evaluation;
 };

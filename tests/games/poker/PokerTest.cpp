@@ -203,6 +203,36 @@ TEST_F(Poker, ShowsAnEndOnceAndRestartsEvenIfTheWinnerHasGone)
     EXPECT_EQ(sent("start-game").size(), 3);
 }
 
+TEST_F(Poker, TheRestartCountsThoseWhoSitAtTheTableNowAndWaitsForASecondPlayer)
+{
+    seat({"A", "0", "0", "1042"});
+    report(R"("active_game_id":512)");
+    startHand();
+    report(
+        R"("game_status":2,"winner_user_id":"A","game_users":[{"user_id":"A","card1":"RSA","card2":"BPA"}])");
+    // The rival leaves while the winner shows, and the server tells of the same end with one seat.
+    rig.wait(1s);
+    seat({"0", "0", "0", "1042"});
+    report("");
+    EXPECT_EQ(seated(), "1042,,,,");
+    rig.wait(1s);
+    rig.play(
+        "expect Waiting for players\nwait 10\nexpect Waiting for players\nreject The hand is about to start");
+    EXPECT_EQ(sent("start-game").size(), 1);
+
+    // A new player sits down while the server still tells of the hand that ended.
+    seat({"0", "C", "0", "1042"});
+    report("");
+    EXPECT_EQ(seated(), "1042,C,,,");
+    rig.wait(2s);
+    rig.play("expect The hand is about to start");
+    EXPECT_EQ(table().count(), 5);
+    rig.wait(5s);
+    rig.play("wait 10");
+    EXPECT_THAT(sent("start-game").mid(1),
+                ElementsAre(R"({"user_id":"1042","token":"test-token","blind_1":"25","table_id":"31"})"));
+}
+
 TEST_F(Poker, ALateReportOfAnEndAlreadyShownLeavesTheNextHandAlone)
 {
     report(R"("active_game_id":512)");
