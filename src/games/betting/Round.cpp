@@ -187,6 +187,9 @@ void Round::beginRound(const QString &nextId)
 {
     m_knownRounds.insert(nextId);
     const QString lastId = std::exchange(m_roundId, nextId);
+    // The countdown is the round's own: the one before may have shown its last second and not revealed.
+    m_lastSecondShown = false;
+    m_roundSeconds = parseNumber(timerText()).value_or(0);
     if (lastId.isEmpty() || lastId == m_closedId)
         return;
     m_chips.clear();

@@ -88,8 +88,8 @@ protected:
     const Game &game() const { return m_game; }
     const Status &status() const { return m_status; }
     bool isBettingOpen() const { return m_bettingOpen; }
-    // The countdown has shown its last second since betting last closed, though a late timer event may have
-    // shown another since.
+    // The countdown has shown its last second in this round, since betting last closed, though a late timer
+    // event may have shown another since.
     bool lastSecondShown() const { return m_lastSecondShown; }
     int stakeOn(const QString &roundId, const QString &code) const;
     // Posts a bet without asking the guard. Gives the reply's code, 0 without a reply.

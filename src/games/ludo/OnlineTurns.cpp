@@ -34,16 +34,20 @@ std::optional<Colour> OnlineTurns::colourOfUser(const QString &userId) const
 
 void OnlineTurns::follow(const LudoMainResponseData &state)
 {
-    // The link drops the replies that a later one has overtaken, so each state is the newest.
     const LudoGameLog &action = state.lastAction;
     m_seats.setChaal(state.chaal);
     m_isChaal = state.chaal == session().id;
     if (!m_lastAction)
         matchServer(state.allSteps);
 
+    // A server that lags behind itself answers, in order, with a state from before entries it has logged
+    // since: a used throw would be offered again, and its counts would undo the moves shown.
+    const bool isPast = m_followed.contains(key(action));
     // Every state repeats the last action.
-    const bool isNews = action != m_lastAction && action != LudoGameLog();
+    const bool isNews = !isPast && action != m_lastAction && action != LudoGameLog();
     if (isNews) {
+        if (m_lastAction && !m_lastAction->id.isEmpty() && m_lastAction->id != action.id)
+            m_followed.insert(key(*m_lastAction));
         m_lastAction = action;
         dropThrow();
         if (const auto own = colourOfUser(session().id);
@@ -53,6 +57,8 @@ void OnlineTurns::follow(const LudoMainResponseData &state)
     if (!*m_isChaal)
         endTurn();
 
+    if (isPast)
+        return;
     m_updates.enqueue({isNews ? std::optional(action) : std::nullopt, state.allSteps});
     if (!m_showing.isRunning())
         m_showing = showUpdates();

@@ -43,6 +43,8 @@ private:
         bool isReported = false;
     };
 
+    // An entry is known by its game and its id.
+    static std::pair<QString, QString> key(const LudoGameLog &entry) { return {entry.gameId, entry.id}; }
     std::optional<Colour> colourOfUser(const QString &userId) const;
     Routine showUpdates();
     Routine showThrow(LudoGameLog entry);
@@ -60,6 +62,8 @@ private:
     LudoGameManager m_game{this};
 
     std::optional<LudoGameLog> m_lastAction;
+    QSet<std::pair<QString, QString>>
+        m_followed; // the entries that a later one has followed: never news again
     QQueue<Update> m_updates;
     Routine m_showing;
     QSet<Token> m_counted; // the tokens that the server last gave a count for

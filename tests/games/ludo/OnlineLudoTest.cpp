@@ -249,6 +249,50 @@ TEST_F(OnlineLudo, ARivalsThrowAnsweredAfterThePlayersOwnLeavesThePlayerTheirTur
     EXPECT_THAT(sent("chaal"), ElementsAre(R"({me,"card":"Red1","cut_card":""})"));
 }
 
+// The player's move and a poll race at a server that lags behind itself: the poll is answered in order, but
+// with the state from before the move.
+TEST_F(OnlineLudo, AThrowThatALaggingServerBringsBackAfterItsMoveIsNotOfferedAgain)
+{
+    actions = 10;
+    start();
+    push("dice", R"({"code":200})");
+    thrown("1042", 6);
+    const QJsonObject usedThrow = entry;
+    rig.play("tap token.Red1");
+    EXPECT_THAT(sent("chaal"), ElementsAre(R"({me,"card":"Red1","cut_card":""})"));
+    push("chaal", R"({"code":200})");
+    moved("Red1", 1);
+    const QJsonObject move = entry;
+    rig.wait(1s);
+    ASSERT_EQ(count("Red1"), 1);
+
+    entry = usedThrow;
+    ASSERT_EQ(entry["id"], "11");
+    state({{"all_steps", QJsonArray{QJsonObject{{"card", "Red1"}, {"step_no", "0"}}}}});
+    EXPECT_EQ(game().rolling(), -1) << "the throw is shown again";
+    rig.wait(1s);
+    EXPECT_FALSE(game().choosing());
+    EXPECT_EQ(count("Red1"), 1);
+    table().turns()->tapToken("Red1");
+    rig.settle();
+    EXPECT_THAT(sent("chaal"), IsEmpty());
+
+    // The turn goes on: the 6 gave the player another throw.
+    entry = move;
+    state();
+    push("ludo_timer", "20");
+    rig.play("tap dice");
+    EXPECT_THAT(sent("dice"), ElementsAre("{me}"));
+    push("dice", R"({"code":200})");
+    thrown("1042", 4);
+    rig.play("tap token.Red1");
+    EXPECT_THAT(sent("chaal"), ElementsAre(R"({me,"card":"Red1","cut_card":""})"));
+    push("chaal", R"({"code":200})");
+    moved("Red1", 5);
+    rig.wait(2s);
+    EXPECT_EQ(count("Red1"), 5);
+}
+
 TEST_F(OnlineLudo, TheBoardMatchesTheServerAfterNonsenseAndAfterALostLink)
 {
     counts = {{"Blue1", 12}, {"Blue2", 58}, {"Blue3", -1}, {"Purple1", 3}};

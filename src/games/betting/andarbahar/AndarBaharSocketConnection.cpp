@@ -64,18 +64,20 @@ void AndarBaharSocketConnection::disconnectToMain()
 
 void AndarBaharSocketConnection::onStatus(const Status &status)
 {
-    showJoker(status.round.text("main_card").toLower());
+    showJoker(status);
     Round::onStatus(status);
     if (timerText() == "1" && !status.cards.isEmpty())
         m_players.restCrowd();
 }
 
-void AndarBaharSocketConnection::showJoker(const QString &card)
+void AndarBaharSocketConnection::showJoker(const Status &status)
 {
+    const QString card = status.round.text("main_card").toLower();
     if (!isPackCard(card))
         return;
     m_joker = card;
-    if (std::exchange(m_jokerFound, true))
+    // Each round's joker turns up once, whether that round reveals or not.
+    if (std::exchange(m_jokerRound, status.id) == status.id)
         return;
     audio().play(AudioSource::Game, Clip::Patti);
     tween(600ms, [this](double part) { m_jokerTurn = part; });
@@ -89,14 +91,14 @@ void AndarBaharSocketConnection::openBetting()
         m_patti.gather(30ms, 300ms);
 }
 
+// The label reads "1" at the close, unless a late timer event put back a second that this round had passed.
 bool AndarBaharSocketConnection::endsRound(const Status &status) const
 {
-    return !status.cards.isEmpty() && lastSecondShown();
+    return !status.cards.isEmpty() && (timerText() == "1" || lastSecondShown());
 }
 
 Routine AndarBaharSocketConnection::reveal(Status round)
 {
-    m_jokerFound = false;
     m_players.restCrowd();
     deal(round);
     co_await wait(3s);

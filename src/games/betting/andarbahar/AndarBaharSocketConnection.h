@@ -28,12 +28,12 @@ private:
     void openBetting() override;
     bool endsRound(const betting::Status &status) const override;
     Routine reveal(betting::Status round) override;
-    void showJoker(const QString &card);
+    void showJoker(const betting::Status &status);
     void deal(const betting::Status &round);
 
     CardDeal m_patti{clock()};
     betting::History m_history;
-    bool m_jokerFound = false;
+    std::optional<QString> m_jokerRound;    // the round whose joker has turned up
     std::optional<betting::Status> m_dealt; // the round whose cards are on the table
 };
 

@@ -75,6 +75,75 @@ TEST_F(AndarBahar, ALateSecondAfterTheLastStillReveals)
     EXPECT_EQ(game.timerText(), "2");
 }
 
+// How a round that has shown its last second may end without a reveal.
+enum class Unrevealed { ClosedWithoutCards, CloseLostWithTheLink, CountdownBetweenRounds };
+
+struct AndarBaharAfterALastSecond : AndarBahar, WithParamInterface<Unrevealed> {
+    QStringList resultsAskedFor() const
+    {
+        QStringList ids;
+        for (const auto &post : network.posts("api/AnderBahar/get_result"))
+            ids.append(post.field("game_id"));
+        return ids;
+    }
+};
+
+TEST_P(AndarBaharAfterALastSecond, TheNextRoundRevealsInItsOwnLastSecondOnly)
+{
+    status({.round = {{"main_card", "RS7"}}});
+    timer("30");
+    wait(1s);
+    timer("1");
+    switch (GetParam()) {
+    case Unrevealed::ClosedWithoutCards:
+        status({.status = "1", .winning = "0", .round = {{"main_card", "RS7"}}});
+        break;
+    case Unrevealed::CloseLostWithTheLink:
+        network.dropLinks();
+        wait(10s);
+        break;
+    case Unrevealed::CountdownBetweenRounds:
+        status({.status = "1", .winning = "0", .cards = {"BL2"}, .round = {{"main_card", "RS7"}}});
+        wait(8s);
+        for (const QString seconds : {"3", "2", "1"})
+            timer(seconds);
+        break;
+    }
+    const QStringList before = resultsAskedFor();
+
+    status({.id = "78", .round = {{"main_card", "BP9"}}});
+    EXPECT_EQ(game.joker(), "bp9");
+    EXPECT_LT(game.jokerTurn(), 1) << "the joker of the next round turns up";
+    timer("15");
+    EXPECT_EQ(game.timeLeft(), 1);
+    timer("2");
+    const StatusEvent close{.id = "78", .status = "1", .winning = "1", .cards = {"BL2", "BP7"}};
+    status(close);
+    EXPECT_EQ(game.timerText(), "2");
+    wait(6s);
+    EXPECT_THAT(game.patti()->cardsRows(), IsEmpty());
+    EXPECT_EQ(resultsAskedFor(), before);
+
+    timer("1");
+    status(close);
+    EXPECT_EQ(game.timerText(), "0");
+    status(close);
+    wait(6s);
+    EXPECT_EQ(game.patti()->cardsRows().size(), 2);
+    EXPECT_EQ(resultsAskedFor(), before + QStringList{"78"});
+}
+
+std::string nameOf(const TestParamInfo<Unrevealed> &info)
+{
+    const char *names[] = {"ClosedWithoutCards", "CloseLostWithTheLink", "CountdownBetweenRounds"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, AndarBaharAfterALastSecond,
+                         Values(Unrevealed::ClosedWithoutCards, Unrevealed::CloseLostWithTheLink,
+                                Unrevealed::CountdownBetweenRounds),
+                         nameOf);
+
 TEST_F(AndarBahar, AWholePackIsDealtBeforeTheWinnerBlinks)
 {
     QStringList pack;
