@@ -293,6 +293,36 @@ TEST_F(OnlineLudo, AThrowThatALaggingServerBringsBackAfterItsMoveIsNotOfferedAga
     EXPECT_EQ(count("Red1"), 5);
 }
 
+// The same server brings back a state from the rival's turn, after the player's own throw: the throw stays
+// theirs.
+TEST_F(OnlineLudo, AnOldTurnThatALaggingServerBringsBackLeavesThePlayerTheirThrow)
+{
+    start();
+    chaal = "7";
+    thrown("7", 3);
+    const QJsonObject rivalsThrow = entry;
+    chaal = "1042";
+    push("dice", R"({"code":200})");
+    thrown("1042", 6);
+    const QJsonObject ownThrow = entry;
+    rig.wait(1s);
+    ASSERT_TRUE(game().choosing());
+
+    chaal = "7";
+    entry = rivalsThrow;
+    state();
+    rig.wait(1s);
+    EXPECT_FALSE(table().seats()->at(0)->timer()->isChaal()) << "the rival is marked on turn again";
+    EXPECT_TRUE(table().seats()->at(2)->timer()->isChaal());
+    EXPECT_TRUE(game().choosing()) << "the player's throw was taken from them";
+
+    chaal = "1042";
+    entry = ownThrow;
+    state();
+    rig.play("tap token.Red1");
+    EXPECT_THAT(sent("chaal"), ElementsAre(R"({me,"card":"Red1","cut_card":""})"));
+}
+
 TEST_F(OnlineLudo, TheBoardMatchesTheServerAfterNonsenseAndAfterALostLink)
 {
     counts = {{"Blue1", 12}, {"Blue2", 58}, {"Blue3", -1}, {"Purple1", 3}};
