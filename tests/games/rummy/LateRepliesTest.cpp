@@ -118,6 +118,10 @@ TEST(LateReplies, BetweenGamesTheReportOfTheGameThatEndedStillDrawsTheTable)
     const QByteArray aPlayerSatDown =
         R"({"table_users":[{"user_id":"7","name":"Ravi"},{"user_id":1042,"name":"Me"},
         {"user_id":"9","name":"Asha"}]})";
+    // From a server that lags: the game's running state, with no cards to ask for.
+    const QByteArray runningWithAPlayerSatDown =
+        R"({"game_status":1,"game_users_cards":[],"table_users":[{"user_id":"7","name":"Ravi"},
+        {"user_id":1042,"name":"Me"},{"user_id":"9","name":"Asha"}]})";
     const QByteArray theRivalLeft = R"({"table_users":[{"user_id":"0"},{"user_id":1042,"name":"Me"}]})";
     const QByteArray withoutOwnRow =
         R"({"table_users":[{"user_id":"7","name":"Ravi"},{"user_id":"9","name":"Asha"}]})";
@@ -129,6 +133,9 @@ TEST(LateReplies, BetweenGamesTheReportOfTheGameThatEndedStillDrawsTheTable)
         {pointsTable, "a player who sat down", aPlayerSatDown, "expect Asha\nexpect Ravi"},
         {dealTable, "a player who sat down", aPlayerSatDown, "expect Asha\nexpect Ravi"},
         {poolTable, "a player who sat down", aPlayerSatDown, "expect Asha\nexpect Ravi"},
+        {pointsTable, "a player who sat down, as it ran", runningWithAPlayerSatDown, "expect Asha"},
+        {dealTable, "a player who sat down, as it ran", runningWithAPlayerSatDown, "expect Asha"},
+        {poolTable, "a player who sat down, as it ran", runningWithAPlayerSatDown, "expect Asha"},
         {pointsTable, "the rival who left", theRivalLeft, "reject Ravi"},
         {dealTable, "the rival who left", theRivalLeft, "reject Ravi"},
         {poolTable, "the rival who left", theRivalLeft, "reject Ravi"},
