@@ -112,10 +112,10 @@ void RummyTable::redraw(const Json &reply)
         return;
 
     const auto status = CachetaGameData::read(reply);
-    const auto report = m_games.judge(status.activeGameId, status.gameStatus);
-    // Of a game that the table is done with, however late it comes.
-    if (report == GamesSeen::Report::Stale)
+    // Of a game that a later one has replaced, however late it comes.
+    if (m_games.replaced(status.activeGameId))
         return;
+    const auto report = m_games.judge(status.activeGameId, status.gameStatus);
     if (report == GamesSeen::Report::News) {
         // A game can end, and the next begin, while the link is down.
         if (status.gameStatus == GameStatus::Running && m_game.started() && !*m_boardShown &&
@@ -125,11 +125,19 @@ void RummyTable::redraw(const Json &reply)
     }
 
     m_status = status;
-    updateWaiting();
     if (!status.activeGameId.isEmpty())
         m_link.setGameId(status.activeGameId);
     m_gameIdText = "Game_ID: " + status.activeGameId;
     m_info = '#' + status.activeGameId + "     " + m_format.title + "    " + status.bootValue;
+    // Of the game whose end the table has shown, which the server reports until the next begins: the table
+    // stands as it says, but nothing of the game runs again.
+    if (report == GamesSeen::Report::Stale) {
+        if (reply.has("table_users"))
+            showSeats(status.tableUsers);
+        return showPlayers();
+    }
+
+    updateWaiting();
     showRivalDraw(status.lastCard);
     // A reply that lacks a part ends at the step that reads it; the steps before stay applied.
     if (!reply.has("table_users"))
@@ -191,7 +199,8 @@ Routine RummyTable::followTurn(bool ownTurn)
 {
     if (ownTurn && m_format.turnOpensAfter > 0s)
         co_await wait(m_format.turnOpensAfter);
-    if (!m_status)
+    // A report of the game after its end may have come meanwhile: it has no turn.
+    if (!m_status || m_games.judge(m_status->activeGameId, m_status->gameStatus) == GamesSeen::Report::Stale)
         co_return;
 
     if (m_status->chaal != session().id)

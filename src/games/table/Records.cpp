@@ -15,16 +15,20 @@ TableDetail TableDetail::read(const Json &json)
 
 GamesSeen::Report GamesSeen::judge(const QString &gameId, int gameStatus) const
 {
-    const bool namesNone = namesNoGame(gameId);
-    // A game that a later one has replaced has nothing to tell of the table, whatever it says of it.
-    if (!namesNone && gameId != m_current && m_over.contains(gameId))
+    if (replaced(gameId))
         return Report::Stale;
+    const bool namesNone = namesNoGame(gameId);
     // A waiting table tells of no game, and a game that runs without a name may be any.
     if (gameStatus == GameStatus::Waiting || (namesNone && gameStatus == GameStatus::Running))
         return Report::News;
     if (namesNone ? m_playedSinceEnd : !m_over.contains(gameId))
         return Report::News;
     return m_endOnShow && gameStatus == GameStatus::Ended ? Report::EndOnShow : Report::Stale;
+}
+
+bool GamesSeen::replaced(const QString &gameId) const
+{
+    return !namesNoGame(gameId) && gameId != m_current && m_over.contains(gameId);
 }
 
 void GamesSeen::note(const QString &gameId, int gameStatus)

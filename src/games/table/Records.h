@@ -62,6 +62,9 @@ public:
     };
 
     Report judge(const QString &gameId, int gameStatus) const;
+    // Whether a later game has taken this one's place. A report of such a game tells nothing of the table,
+    // not even who sits at it; one of a game that is only over still does.
+    bool replaced(const QString &gameId) const;
     // Takes note of a report that is news. Its game, if it names one, is the table's from now on.
     void note(const QString &gameId, int gameStatus);
     // The table shows the end of its game.

@@ -112,3 +112,70 @@ TEST(LateReplies, AReplyOvertakenByALaterPollsStillTellsOfTheNextGameAndOfTheEnd
         EXPECT_EQ(t.scene(), "ZUQHomePage") << variant.scene;
     }
 }
+
+TEST(LateReplies, BetweenGamesTheReportOfTheGameThatEndedStillDrawsTheTable)
+{
+    const QByteArray aPlayerSatDown =
+        R"({"table_users":[{"user_id":"7","name":"Ravi"},{"user_id":1042,"name":"Me"},
+        {"user_id":"9","name":"Asha"}]})";
+    // From a server that lags: the game's running state, with no cards to ask for.
+    const QByteArray runningWithAPlayerSatDown =
+        R"({"game_status":1,"game_users_cards":[],"table_users":[{"user_id":"7","name":"Ravi"},
+        {"user_id":1042,"name":"Me"},{"user_id":"9","name":"Asha"}]})";
+    const QByteArray theRivalLeft = R"({"table_users":[{"user_id":"0"},{"user_id":1042,"name":"Me"}]})";
+    const QByteArray withoutOwnRow =
+        R"({"table_users":[{"user_id":"7","name":"Ravi"},{"user_id":"9","name":"Asha"}]})";
+    // The end's own report has no points: the panel can only show these.
+    const QByteArray points = R"({"round":2,"points":[
+        {"user_id":"7","name":"Ravi","points":"40","total_points":"40"},
+        {"user_id":"1042","name":"Me","points":"0","total_points":"0"}]})";
+    const std::tuple<Variant, const char *, QByteArray, const char *> cases[] = {
+        {pointsTable, "a player who sat down", aPlayerSatDown, "expect Asha\nexpect Ravi"},
+        {dealTable, "a player who sat down", aPlayerSatDown, "expect Asha\nexpect Ravi"},
+        {poolTable, "a player who sat down", aPlayerSatDown, "expect Asha\nexpect Ravi"},
+        {pointsTable, "a player who sat down, as it ran", runningWithAPlayerSatDown, "expect Asha"},
+        {dealTable, "a player who sat down, as it ran", runningWithAPlayerSatDown, "expect Asha"},
+        {poolTable, "a player who sat down, as it ran", runningWithAPlayerSatDown, "expect Asha"},
+        {pointsTable, "the rival who left", theRivalLeft, "reject Ravi"},
+        {dealTable, "the rival who left", theRivalLeft, "reject Ravi"},
+        {poolTable, "the rival who left", theRivalLeft, "reject Ravi"},
+        {pointsTable, "no row of the player's", withoutOwnRow, "scene ZUQHomePage"},
+        {dealTable, "no row of the player's", withoutOwnRow, "scene ZUQHomePage"},
+        // The pool table keeps the player, and shows the rows in the reply's order.
+        {poolTable, "no row of the player's", withoutOwnRow, "scene Pool_Rummy\nexpect Asha"},
+        {dealTable, "the points so far", points, "tap points\nexpect Player 1 Ravi\nexpect 40 (40)"},
+        {poolTable, "the points so far", points, "tap points\nexpect Player 1\nexpect 40 ( + 40)"},
+    };
+    for (const auto &[variant, what, says, script] : cases) {
+        const std::string label = variant.scene + std::string(": ") + what;
+        ScriptedTable t(variant, "6");
+        t.deal();
+        t.status(ended512);
+        t.waitUntil([&] { return t.sent("start-game") == 1; });
+
+        t.status(says);
+        EXPECT_NO_THROW(t.play(script)) << label;
+        // Long enough for a board to count down once more.
+        t.wait(15s);
+        EXPECT_NO_THROW(t.play("reject Winner")) << label;
+        EXPECT_EQ(t.sent("start-game"), 1) << label;
+        EXPECT_EQ(t.sent("my-card"), 1) << label;
+    }
+}
+
+TEST(LateReplies, AGameWhoseEndIsShownOpensNoTurnOfItsOwnAgain)
+{
+    ScriptedTable t(pointsTable);
+    t.deal();
+    // The player's turn opens half a second after the reply; meanwhile the game ends, and a server that lags
+    // reports it running once more, on the player's turn.
+    t.status(R"({"chaal":1042})");
+    t.status(QByteArray(ended512).replace(R"("game_status":2,)", R"("game_status":2,"chaal":"7",)"));
+    t.status(QByteArray(running512).replace(R"("game_status":1,)", R"("game_status":1,"chaal":1042,)"));
+    t.wait(1s);
+    EXPECT_TRUE(t.table().boardShown());
+    EXPECT_FALSE(t.game().drawHint());
+    t.game().tapClosedDeck();
+    t.settle();
+    EXPECT_EQ(t.sent("get-card"), 0);
+}
