@@ -4,6 +4,20 @@
 #include "app/Toaster.h"
 #include "platform/Log.h"
 
+namespace {
+
+// The controller of the screen, of which this may be a part.
+template <typename C>
+C &topOf(C &controller)
+{
+    C *top = &controller;
+    while (auto *owner = qobject_cast<C *>(top->parent()))
+        top = owner;
+    return *top;
+}
+
+} // namespace
+
 Controller::Controller(const Services &services) : Scope(services.clock), m_services(services) {}
 
 Controller::Controller(Controller *owner)
@@ -15,6 +29,38 @@ void Controller::shutDown()
     stopRoutines();
     for (Controller *part : findChildren<Controller *>())
         part->stopRoutines();
+}
+
+bool Controller::closeView()
+{
+    m_viewClosed = true;
+    const QList<Controller *> parts = findChildren<Controller *>();
+    endWithView();
+    for (Controller *part : parts)
+        part->endWithView();
+    stopAllButKept();
+    for (Controller *part : parts)
+        part->stopAllButKept();
+    return !isIdle();
+}
+
+bool Controller::isIdle() const
+{
+    const QList<Controller *> parts = findChildren<Controller *>();
+    return !hasRoutines() && std::ranges::none_of(parts, &Controller::hasRoutines);
+}
+
+bool Controller::isViewClosed() const
+{
+    return topOf(*this).m_viewClosed;
+}
+
+void Controller::routinesEnded()
+{
+    // Only a closed panel waits for its routines to end, and only then the router ends it.
+    Controller &screen = topOf(*this);
+    if (screen.m_viewClosed && screen.isIdle())
+        emit screen.idle();
 }
 
 void Controller::leave()

@@ -28,9 +28,16 @@ public:
 
     // Ends its routines and those of its parts while their members still stand.
     void shutDown();
+    // Its panel has closed, while the scene goes on: only its kept routines, and those of its parts, run on.
+    // True if some still do; it then signals `idle` when they have ended.
+    bool closeView();
+    bool isIdle() const;
 
     // Closes the panel that it runs; in a scene, goes to the lobby.
     Q_INVOKABLE virtual void leave();
+
+signals:
+    void idle();
 
 protected:
     const Services &services() const { return m_services; }
@@ -42,6 +49,10 @@ protected:
     Device &device() const { return m_services.device; }
 
     void toast(const QString &text, Seconds duration = 3s) const;
+    // The panel that it runs has closed, and what it still does is for the screen beneath.
+    bool isViewClosed() const;
+    // Ends what it has under way apart from routines, such as a camera, when its panel closes.
+    virtual void endWithView() {}
 
     // `user_id` and `token`, in that order.
     Fields identity() const;
@@ -62,5 +73,8 @@ protected:
     Socket makeSocket() const;
 
 private:
+    void routinesEnded() override;
+
     const Services &m_services;
+    bool m_viewClosed = false;
 };

@@ -29,8 +29,11 @@ public:
     void load(const QString &scene);
     // A panel that is open already stays as it is.
     void openPanel(const QString &panel);
-    // False if the controller runs no panel.
+    // Closes the panel that the controller runs, whose kept routines still run to their end (Task::keep):
+    // its controller lives on without a view until they have, or until the scene ends. False if the
+    // controller runs no panel.
     bool closePanel(const Controller *controller);
+    // Closes every panel, and ends all that they still do.
     void closePanels();
     void closeAll();
 
@@ -48,11 +51,16 @@ signals:
     void closing(Controller *controller);
 
 private:
+    enum class Ending { View, Everything };
+
     void open(const Screen &screen);
-    void close(const Controller *controller);
+    void close(const Controller *controller, Ending ending);
+    void endClosed(const Controller *controller);
+    void endAllClosed();
 
     const Services &m_services;
     const QList<Screen> m_screens;
     std::vector<OpenScreen> m_open;
+    std::vector<std::unique_ptr<Controller>> m_closed; // panels gone from the screen, whose requests run on
     Routine m_loading;
 };

@@ -22,12 +22,15 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     void stop();
     void finish();
     void leaveScope();
+    // Kept itself, or awaited by a routine that is.
+    bool isKept() const { return kept || (waiter && waiter->isKept()); }
 
     Scope *scope = nullptr;
     std::coroutine_handle<> frame;
     std::shared_ptr<RoutineState> waiter;
     bool executing = true;
     bool stopped = false;
+    bool kept = false;
 };
 
 template <typename T>
@@ -78,6 +81,13 @@ public:
     {
         if (m_state)
             m_state->stop();
+    }
+
+    // Scope::stopAllButKept() leaves it running, and whatever it awaits.
+    void keep()
+    {
+        if (m_state)
+            m_state->kept = true;
     }
 
     // `co_await step()` runs another routine to its end. Stopping the waiter stops both.

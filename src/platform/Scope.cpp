@@ -50,8 +50,9 @@ void RoutineState::finish()
 
 void RoutineState::leaveScope()
 {
-    if (Scope *owner = std::exchange(scope, nullptr))
-        std::erase(owner->m_routines, this);
+    if (Scope *owner = std::exchange(scope, nullptr);
+        owner && std::erase(owner->m_routines, this) && owner->m_routines.empty())
+        owner->routinesEnded();
 }
 
 } // namespace detail
@@ -114,4 +115,13 @@ void Scope::stopRoutines()
 {
     while (!m_routines.empty())
         m_routines.back()->stop();
+}
+
+void Scope::stopAllButKept()
+{
+    const auto isLoose = [](const detail::RoutineState *routine) { return !routine->isKept(); };
+    // Each stop may end others, so the search starts again after it.
+    for (auto loose = std::ranges::find_if(m_routines, isLoose); loose != m_routines.end();
+         loose = std::ranges::find_if(m_routines, isLoose))
+        (*loose)->stop();
 }

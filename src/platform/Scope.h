@@ -28,6 +28,13 @@ public:
                   QEasingCurve easing = QEasingCurve::Linear);
 
     void stopRoutines();
+    // Stops those that were not kept (Task::keep).
+    void stopAllButKept();
+    bool hasRoutines() const { return !m_routines.empty(); }
+
+protected:
+    // Its last routine has ended or been stopped.
+    virtual void routinesEnded() {}
 
 private:
     friend detail::RoutineState;

@@ -2,6 +2,7 @@
 #include "account/profile/HomeForms.h"
 #include "account/profile/MainPanelAPI.h"
 #include "app/ProfileDetails.h"
+#include "app/Router.h"
 
 using namespace account;
 
@@ -263,6 +264,81 @@ TEST(HomeForms, KycMessageAndBackgroundHideOnTheirOwnTimes)
     rig.play("tap kyc.submit\nexpect Documents received\nwait 1.8\nexpect Documents received\nwait 0.3\n"
              "reject Documents received");
     EXPECT_FALSE(backgroundShown());
+}
+
+// The server answers only once the player has closed the panel: the session still takes what it accepted, and
+// a withdrawal then goes out on it.
+TEST(Forms, KeepWhatTheServerAcceptedAfterTheirPanelHasClosed)
+{
+    struct Case {
+        QString path, fill;
+        std::function<QStringList(const Session &)> kept;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+        {"api/user/update_profile",
+         "tap menu.account\ntype details.adhar_card 1111\ntype details.upi asha@upi\ntap details.submit",
+         [](const Session &session) {
+             return QStringList{session.adharCardNo, session.upiId};
+         },
+         {"1111", "asha@upi"}},
+        {"api/user/update_bank_details",
+         R"(tap menu.profile
+            tap profile.bank
+            type bank.bank_name State Bank
+            type bank.acc_holder_name Asha
+            type bank.acc_no 42
+            type bank.ifsc_code SB01
+            tap bank.passbook_img
+            wait 0.1
+            tap bank.submit)",
+         [](const Session &session) {
+             return QStringList{session.bankName, session.accHolderName, session.accNo, session.ifscCode};
+         },
+         {"State Bank", "Asha", "42", "SB01"}},
+    };
+    for (const Case &form : cases) {
+        SCOPED_TRACE(form.path.toStdString());
+        AccountRig rig;
+        rig.putInGallery();
+        rig.network.answer(form.path, R"({"code":200,"message":"Saved"})", 2s);
+        rig.play(form.fill + "\nwait 0.5\ntap leave\nwait 2");
+        EXPECT_EQ(rig.network.posts(form.path).size(), 1);
+        EXPECT_EQ(form.kept(rig.session()), form.expected);
+
+        rig.play("tap menu.withdraw\ntap redeem.2\nwait 0.5");
+        EXPECT_EQ(rig.network.posts("api/Redeem/Withdraw").size(), 1);
+        EXPECT_TRUE(rig.ui().texts().contains("Withdrawal requested"));
+    }
+}
+
+// A closed panel lives on only for what it still has to do, and goes with the scene or with the player's
+// login.
+TEST(Forms, ALeftSceneOrALogoutEndsWhatAClosedPanelStillHadToDo)
+{
+    struct Case {
+        QString ending; // drive commands, while the reply is on its way
+        QString upiId;  // in the session, once the reply would have come
+    };
+    const QList<Case> cases = {
+        {"", "asha@upi"},
+        {"open ZUQHomePage", ""},
+        {"tap logout\nexpect Welcome back", ""},
+    };
+    for (const Case &left : cases) {
+        SCOPED_TRACE(left.ending.toStdString());
+        AccountRig rig;
+        rig.network.answer("api/user/update_profile", R"({"code":200,"message":"Saved"})", 2s);
+        rig.play("tap menu.account\ntype details.adhar_card 1111\ntype details.upi asha@upi");
+        bool gone = false;
+        QObject::connect(&rig.controller<HomeForms>(), &QObject::destroyed, [&] { gone = true; });
+        rig.play("tap details.submit\nwait 0.5\ntap leave\nwait 0.1\n" + left.ending);
+        EXPECT_EQ(gone, !left.ending.isEmpty());
+        rig.wait(5s); // the reply, and the status that it shows for 2 s
+        EXPECT_TRUE(gone);
+        EXPECT_EQ(rig.session().upiId, left.upiId);
+        EXPECT_EQ(rig.network.posts("api/user/update_profile").size(), 1);
+    }
 }
 
 } // namespace

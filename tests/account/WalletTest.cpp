@@ -206,4 +206,37 @@ TEST(Withdrawal, IsCheckedOnTheDeviceFirst)
     }
 }
 
+// The server answers only once the player has closed the panel: its thanks, and its answer to a withdrawal
+// whatever the code, show on the home page, which stays as it was.
+TEST(Wallet, TellsWhatTheServerSaidAfterThePanelHasClosed)
+{
+    AccountRig rig;
+    rig.session().upiId = "asha@upi";
+    rig.network.answer("api/Plan/addcash", R"({"message":"Success"})", 2s);
+    rig.network.answer("api/Redeem/Withdraw", R"({"code":406,"message":"Try again tomorrow"})", 2s);
+    const auto homeRequests = rig.network.posts("api/user/game_on_off").size();
+    rig.play(R"(tap menu.deposit
+                type deposit.utr UTR 1
+                type deposit.amount 750.50
+                tap deposit.submit
+                wait 0.5
+                tap leave
+                wait 0.5
+                reject Thank you
+                expect Success, Thank you for the purchase, our team will shortly add your amount into your wallet.
+                tap menu.withdraw
+                tap redeem.2
+                wait 0.5
+                tap leave
+                wait 0.5
+                reject Try again
+                expect Try again tomorrow
+                shot withdraw-message-closed)");
+    EXPECT_EQ(rig.sent("api/Plan/addcash"), "utr=UTR%201&user_id=1042&price=750.50&token=test-token");
+    EXPECT_EQ(rig.sent("api/Redeem/Withdraw"), "user_id=1042&token=test-token&mobile=9000000001&redeem_id=3");
+    EXPECT_EQ(rig.scene(), homeScene);
+    EXPECT_EQ(rig.services().router.openScreens().size(), 1U);
+    EXPECT_EQ(rig.network.posts("api/user/game_on_off").size(), homeRequests);
+}
+
 } // namespace

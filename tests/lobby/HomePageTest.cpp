@@ -309,6 +309,15 @@ TEST_F(HomePage, BonusIsPaidOnceADayAndShowsInTheWallet)
     rig.play("tap menu.bonus\nwait 1\ntap bonus.collect\nwait 1\nreject Day 1");
 }
 
+// The bonus panel belongs to the home page, so a collect answered after it has closed still says so.
+TEST_F(HomePage, BonusCollectedAfterItsPanelHasClosedStillSaysSo)
+{
+    rig.network.answer("api/User/collect_welcome_bonus", R"({"code":200,"message":"Bonus of 50 collected"})",
+                       2s);
+    rig.play("tap menu.bonus\nexpect Day 6\nwait 1\ntap bonus.collect\ntap close\nwait 0.5\nreject Day 1\n"
+             "reject Bonus of\nexpect Bonus of 50 collected");
+}
+
 TEST_F(HomePage, SharesTheInvitationEscaped)
 {
     rig.session().shareText = "Win 1+1 & more";

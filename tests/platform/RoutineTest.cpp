@@ -81,6 +81,20 @@ TEST_F(Routines, EndingEitherSideOfANestedWaitEndsBoth)
     }
 }
 
+TEST_F(Routines, StoppingAllButTheKeptSparesWhatTheyAwait)
+{
+    Routine kept = sum(*scope, *scope, trace);
+    kept.keep();
+    const Routine loose = interrupted(
+        *scope, [] {}, trace);
+    scope->stopAllButKept();
+    EXPECT_FALSE(loose.isRunning());
+    EXPECT_EQ(trace, "ix");
+    clock.advance(1s);
+    EXPECT_EQ(trace, "ixi6o");
+    EXPECT_FALSE(scope->hasRoutines());
+}
+
 TEST_F(Routines, OneThatStopsItselfEndsAtItsNextWait)
 {
     Routine routine;

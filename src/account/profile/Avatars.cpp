@@ -29,7 +29,7 @@ void AvatarGrid::choose(int index)
 void AvatarGrid::confirm()
 {
     if (*m_chosen >= 0 && *m_chosen < m_names.size())
-        send(m_names[*m_chosen]);
+        send(m_names[*m_chosen]).keep();
 }
 
 void SelectAvatar::open()

@@ -54,7 +54,7 @@ void Form::submit()
     Fields fields;
     for (const QString &key : m_rules.fields)
         fields.append({key, document(key) ? document(key)->value() : text(key)});
-    send(fields);
+    send(fields).keep(); // the session takes what the server accepted, whether or not the panel is open
 }
 
 Document *Form::document(const QString &key) const
@@ -98,7 +98,7 @@ void Form::accept(Fields fields)
     // tells; one on file it holds already.
     fields.removeIf([this](const Field &field) { return document(field.key); });
     if (std::ranges::any_of(m_documents, &Document::choosable))
-        refreshSession();
+        refreshSession().keep();
     keepInSession(session(), fields);
     for (const QString &key : m_rules.emptiedWhenAccepted) {
         if (Document *picture = document(key))

@@ -9,7 +9,7 @@ namespace account {
 void GalleryUpload::openGallery()
 {
     if (!*m_busy)
-        pickAndUpload();
+        pickAndUpload().keep();
 }
 
 Routine GalleryUpload::pickAndUpload()
@@ -27,7 +27,7 @@ void ImageCaptureAndUpload::takePhoto()
 {
     if (!*m_isCapturing)
         return startCamera();
-    send(*m_previewImage);
+    send(*m_previewImage).keep();
     stopCamera();
 }
 

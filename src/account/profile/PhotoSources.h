@@ -37,6 +37,7 @@ public:
     void stopCamera();
 
 private:
+    void endWithView() override { stopCamera(); }
     void startCamera();
     void showFrame(const QImage &frame);
     void fail(const QString &why);

@@ -42,7 +42,7 @@ Task<bool> Uploader::uploadAndRefresh(Endpoint endpoint, Fields fields)
         co_return false;
     if (reply->code != ReplyCode::Ok)
         toast(reply->message);
-    refreshSession();
+    refreshSession().keep();
     co_return reply->code == ReplyCode::Ok;
 }
 

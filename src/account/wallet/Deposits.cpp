@@ -16,7 +16,7 @@ void AddCashManager::load()
 void AddCashManager::addCash(const QString &utr, const QString &amount)
 {
     if (!*m_sending)
-        deposit(utr, amount);
+        deposit(utr, amount).keep(); // its thanks are shown wherever the player is by then
 }
 
 Routine AddCashManager::getQr()

@@ -53,13 +53,13 @@ void AddChips::load(std::optional<QList<PlanDetail>> fetched)
 void AddChips::placeOrder(const QString &planId)
 {
     if (!*m_ordering)
-        upiGateway(planId);
+        upiGateway(planId).keep(); // its link opens the payment app, whether or not the shop is open
 }
 
 void AddChips::halvarnPlaceOrder(const QString &planId)
 {
     if (!*m_ordering)
-        halvarnOrder(planId);
+        halvarnOrder(planId).keep();
 }
 
 Routine AddChips::fetchPlans()

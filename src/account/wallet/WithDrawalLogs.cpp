@@ -26,7 +26,7 @@ void WithDrawalLogs::redeemClick(int index)
     else if (session().accNo.isEmpty() && session().upiId.isEmpty())
         tell("Please fill your bank details");
     else
-        withdraw(option.id);
+        withdraw(option.id).keep(); // the server's answer is shown wherever the player is by then
 }
 
 void WithDrawalLogs::onOk()
@@ -52,6 +52,8 @@ void WithDrawalLogs::showWallets()
 
 void WithDrawalLogs::tell(const QString &message)
 {
+    if (isViewClosed())
+        return toast(message);
     m_message = message;
     m_messageShown = true;
 }

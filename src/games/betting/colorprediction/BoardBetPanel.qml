@@ -37,7 +37,7 @@ Dialog {
         objectName: "bet.confirm"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 76
-        kind: "gold"; text: "Confirm"; size: 26
+        kind: "gold"; text: panel.controller.confirming ? "Sending…" : "Confirm"; size: 26
         onClicked: panel.controller.confirm()
     }
 }

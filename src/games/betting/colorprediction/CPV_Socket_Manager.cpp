@@ -66,6 +66,8 @@ void CPV_Socket_Manager::changeTime(int mode)
     m_winner = {};
     m_gameId = {};
     m_markers = {};
+    m_unanswered.reset(); // a bet of the mode before is no bet of this one's panel
+    m_confirming = false;
     switchTo(description(modes[mode]));
     m_history.load(modes[mode].group);
 }
@@ -162,8 +164,19 @@ void CPV_Socket_Manager::chooseChip(int value)
 
 void CPV_Socket_Manager::confirm()
 {
-    if (mayBet() && !betType().isEmpty())
-        putBet({status().id, betType(), amount()});
+    if (!confirming() && mayBet() && !betType().isEmpty())
+        sendBet({status().id, betType(), amount()});
+}
+
+Routine CPV_Socket_Manager::sendBet(Bet bet)
+{
+    m_unanswered = bet;
+    m_confirming = true;
+    co_await putBet(bet);
+    if (m_unanswered == bet) {
+        m_unanswered.reset();
+        m_confirming = false;
+    }
 }
 
 void CPV_Socket_Manager::betBooked(const Bet &bet, const JsonResponse &reply)

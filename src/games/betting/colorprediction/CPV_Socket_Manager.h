@@ -17,6 +17,7 @@ class CPV_Socket_Manager : public betting::Round
     SHOWN(QVariantMap, markers) // the stake shown on each spot that has one
     SHOWN(QString, betType)     // the spot whose panel is open; empty while it is closed
     SHOWN(int, amount)          // the panel's; it moves in steps of the chosen chip
+    SHOWN(bool, confirming)     // the panel's bet in this mode is on its way, and the confirm sends no other
     SHOWN_PART(colorprediction::BoardHistory, history)
 
 public:
@@ -44,11 +45,13 @@ private:
     void announce(bool won, const QString &message) override;
 
     Routine highlight(betting::Status round);
+    Routine sendBet(betting::Bet bet);
     bool mayBet() const;
     void mark(const QString &code, int stake);
 
     BoardHistory m_history{this};
     bool m_roundKnown = false; // a status of this mode has named its round
+    std::optional<betting::Bet> m_unanswered;
     Routine m_lastSecond;
     Routine m_highlighting;
 };

@@ -131,6 +131,21 @@ TEST_F(ColorBoard, MarksBookedStakesAndThoseOfAStatus)
     EXPECT_EQ(network.posts("api/ColorPrediction/GameHistory").size(), 2);
 }
 
+// A second tap on the confirm while its bet is unanswered sends nothing; once the answer has come, the next
+// confirm sends again.
+TEST_F(ColorBoard, ConfirmSendsOneBetAtATime)
+{
+    network.answer("api/ColorPrediction/place_bet", R"({"code":200,"wallet":"9950"})", 1s);
+    openRound();
+    play("tap spot.15\nwait 0.4\ntap chip.50\ntap bet.confirm\ntap bet.confirm\nwait 1.2\nreject Bet on");
+    EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").size(), 1);
+    EXPECT_EQ(game.markers(), (QVariantMap{{"15", 50}}));
+
+    play("tap spot.15\nwait 0.4\ntap bet.confirm\nexpect Sending\nwait 1.2\nreject Bet on");
+    EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").size(), 2);
+    EXPECT_EQ(game.markers(), (QVariantMap{{"15", 100}}));
+}
+
 // A status of the round before, late over a slow link, leaves the open round's marks and wallet alone.
 TEST_F(ColorBoard, ALateStatusOfTheRoundBeforeLeavesTheMarks)
 {
