@@ -35,16 +35,18 @@ std::optional<Colour> OnlineTurns::colourOfUser(const QString &userId) const
 void OnlineTurns::follow(const LudoMainResponseData &state)
 {
     const LudoGameLog &action = state.lastAction;
+    // A server that lags behind itself answers, in order, with a state from before entries it has logged
+    // since: a used throw would be offered again, its counts would undo the moves shown, and its turn would
+    // take the player's own throw from them.
+    if (m_followed.contains(key(action)))
+        return;
     m_seats.setChaal(state.chaal);
     m_isChaal = state.chaal == session().id;
     if (!m_lastAction)
         matchServer(state.allSteps);
 
-    // A server that lags behind itself answers, in order, with a state from before entries it has logged
-    // since: a used throw would be offered again, and its counts would undo the moves shown.
-    const bool isPast = m_followed.contains(key(action));
     // Every state repeats the last action.
-    const bool isNews = !isPast && action != m_lastAction && action != LudoGameLog();
+    const bool isNews = action != m_lastAction && action != LudoGameLog();
     if (isNews) {
         if (m_lastAction && !m_lastAction->id.isEmpty() && m_lastAction->id != action.id)
             m_followed.insert(key(*m_lastAction));
@@ -57,8 +59,6 @@ void OnlineTurns::follow(const LudoMainResponseData &state)
     if (!*m_isChaal)
         endTurn();
 
-    if (isPast)
-        return;
     m_updates.enqueue({isNews ? std::optional(action) : std::nullopt, state.allSteps});
     if (!m_showing.isRunning())
         m_showing = showUpdates();
