@@ -125,6 +125,8 @@ void RummyTable::redraw(const Json &reply)
     }
 
     m_status = status;
+    if (report != GamesSeen::Report::Stale)
+        m_played = status;
     if (!status.activeGameId.isEmpty())
         m_link.setGameId(status.activeGameId);
     m_gameIdText = "Game_ID: " + status.activeGameId;
@@ -199,22 +201,22 @@ Routine RummyTable::followTurn(bool ownTurn)
 {
     if (ownTurn && m_format.turnOpensAfter > 0s)
         co_await wait(m_format.turnOpensAfter);
-    // A report of the game after its end may have come meanwhile: it has no turn.
-    if (!m_status || m_games.judge(m_status->activeGameId, m_status->gameStatus) == GamesSeen::Report::Stale)
+    // The turn is the newest news's: a report of the ended game, which may have come meanwhile, has none.
+    if (!m_played)
         co_return;
 
-    if (m_status->chaal != session().id)
+    if (m_played->chaal != session().id)
         m_game.endTurn();
     else if (ownTurn)
         m_game.openTurn();
 
-    if (m_status->gameStatus == GameStatus::Running && !std::exchange(m_cardsAsked, true)) {
-        m_dealtGameId = m_status->activeGameId;
+    if (m_played->gameStatus == GameStatus::Running && !std::exchange(m_cardsAsked, true)) {
+        m_dealtGameId = m_played->activeGameId;
         m_link.send("my-card", {{"gameid", m_dealtGameId}});
     }
-    if (*m_playing && !m_status->pileTop.isEmpty())
+    if (*m_playing && !m_played->pileTop.isEmpty())
         m_game.start();
-    m_game.showPile(m_status->pileTop);
+    m_game.showPile(m_played->pileTop);
 }
 
 void RummyTable::showBoard(const CachetaGameData &status)
@@ -248,6 +250,7 @@ void RummyTable::resetToStart()
     if (m_format.forgetsEndedGameId)
         m_link.setGameId({});
     m_status.reset();
+    m_played.reset();
     m_players.clear();
     m_dealtGameId.clear();
     m_cardsAsked = m_declared = false;

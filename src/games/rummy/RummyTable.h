@@ -79,6 +79,8 @@ private:
     table::GamesSeen m_games;
 
     std::optional<CachetaGameData> m_status;
+    // The newest report that the game's steps follow: a stale one draws the table, but leaves this.
+    std::optional<CachetaGameData> m_played;
     QList<GameUser> m_players;
     QString m_lastDrawer;
     QString m_dealtGameId;

@@ -179,3 +179,23 @@ TEST(LateReplies, AGameWhoseEndIsShownOpensNoTurnOfItsOwnAgain)
     t.settle();
     EXPECT_EQ(t.sent("get-card"), 0);
 }
+
+TEST(LateReplies, AReportOfTheEndedGameWhileTheTurnOpensLeavesTheTurnOfTheGameThatRuns)
+{
+    ScriptedTable t(pointsTable);
+    t.deal();
+    t.status(ended512);
+    t.waitUntil([&] { return t.sent("start-game") == 1; });
+    t.wait(3s);
+    // The next game runs, reported without its id, on the player's turn; within the half second before the
+    // turn opens, a server that lags reports the game that ended.
+    t.status(
+        R"({"game_status":1,"active_game_id":"","winner_user_id":"0","game_users_cards":[],"chaal":1042})");
+    t.lateStatus(ended512, 200ms);
+    t.wait(1s);
+    EXPECT_FALSE(t.table().boardShown());
+    EXPECT_EQ(t.sent("my-card"), 2);
+    t.sendCards(readyHand);
+    t.play("tap deck.closed");
+    EXPECT_EQ(t.sent("get-card"), 1);
+}
