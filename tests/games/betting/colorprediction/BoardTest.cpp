@@ -166,6 +166,9 @@ TEST_F(ColorBoard, ABetLeftUnansweredHoldsTheConfirmOnlyInItsRound)
     play("reject Sending\ntap bet.confirm\nwait 0.2"); // its panel is still open
     EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").size(), 3);
     EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").value(2).field("game_id"), "79");
+    status({.id = "78"}); // late, and no news
+    play("expect Sending\ntap bet.confirm\nwait 0.2");
+    EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").size(), 3);
 
     // A change of mode frees it too.
     switchToOneMinute();
