@@ -3,6 +3,7 @@
 #include "account/profile/MainPanelAPI.h"
 #include "app/ProfileDetails.h"
 #include "app/Router.h"
+#include "app/Toaster.h"
 
 using namespace account;
 
@@ -309,6 +310,37 @@ TEST(Forms, KeepWhatTheServerAcceptedAfterTheirPanelHasClosed)
         rig.play("tap menu.withdraw\ntap redeem.2\nwait 0.5");
         EXPECT_EQ(rig.network.posts("api/Redeem/Withdraw").size(), 1);
         EXPECT_TRUE(rig.ui().texts().contains("Withdrawal requested"));
+    }
+}
+
+// What the server says to a form whose panel has closed shows on the screen that the player is on, once.
+TEST(Forms, TellWhatTheServerSaidAfterTheirPanelHasClosed)
+{
+    struct Case {
+        QString path, fill, reply, told;
+    };
+    const QList<Case> cases = {
+        {"api/user/update_profile",
+         "tap menu.account\ntype details.adhar_card 1111\ntype details.upi asha@upi\ntap details.submit",
+         R"({"code":406,"message":"This UPI id is taken"})", "This UPI id is taken"},
+        {"api/user/change_password",
+         "tap menu.profile\ntap profile.password\ntype password.old_password a\n"
+         "type password.new_password bbbbb\ntap password.submit",
+         R"({"code":200,"message":"Password changed"})", "Password changed"},
+    };
+    for (const Case &form : cases) {
+        SCOPED_TRACE(form.path.toStdString());
+        AccountRig rig;
+        QStringList toasts;
+        QObject::connect(&rig.services().toaster, &Toaster::toasted,
+                         [&](const QString &text) { toasts.append(text); });
+        rig.network.answer(form.path, form.reply.toUtf8(), 2s);
+        rig.play(form.fill + "\nwait 0.5\ntap leave\nwait 0.5\nreject " + form.told + "\nexpect " +
+                 form.told);
+        rig.wait(5s);
+        EXPECT_EQ(toasts, QStringList{form.told});
+        EXPECT_EQ(rig.session().upiId, "");
+        EXPECT_EQ(rig.services().router.openScreens().size(), 1U);
     }
 }
 

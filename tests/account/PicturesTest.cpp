@@ -46,6 +46,20 @@ TEST(StockAvatars, TheHomeChooserKeepsAndUploadsThePicture)
     EXPECT_EQ(chooser.picture(), QImage::fromData(png));
 }
 
+// The upload is answered only once the player has closed the account panel: the notice shows on the home
+// page.
+TEST(StockAvatars, TheHomeChooserSaysSoAfterItsPanelHasClosed)
+{
+    AccountRig rig;
+    rig.network.answer("api/user/update_profile", R"({"code":200,"message":"Saved"})", 3s);
+    rig.show("Account");
+    rig.play("tap picture.change\ntap avatar.1\ntap avatar.confirm\nwait 1.5\ntap leave\nwait 0.5\n"
+             "reject Your avatar\nexpect Your avatar is updated");
+    rig.wait(5s);
+    EXPECT_EQ(rig.toasts, QStringList{"Your avatar is updated"});
+    EXPECT_EQ(rig.services().router.openScreens().size(), 1U);
+}
+
 TEST(Pictures, AreKnownStraightAfterALogin)
 {
     Rig rig({.loggedIn = false});

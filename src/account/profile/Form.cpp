@@ -110,6 +110,8 @@ void Form::accept(Fields fields)
 
 void Form::report(const QString &message, bool accepted)
 {
+    if (isViewClosed())
+        return toast(message); // its panel has closed: the player learns it where they are now
     m_clearing.stop();
     m_accepted = accepted;
     m_status = message;
@@ -118,6 +120,8 @@ void Form::report(const QString &message, bool accepted)
 
 void Form::clearStatusAfter(Seconds delay, Seconds backgroundLingers)
 {
+    if (isViewClosed())
+        return;
     m_clearing.stop();
     m_clearing = clearStatus(delay, backgroundLingers);
 }

@@ -23,10 +23,13 @@ void HomeForms::enter(const QString &)
 
 void HomeForms::onAvatarUpdatedSuccess(const QImage &picture)
 {
+    const QString notice = "Your avatar is updated";
     showPicture(picture);
-    m_avatarUpdatedSuccess = true;
+    if (isViewClosed())
+        return toast(notice); // the upload was answered after the player had closed the panel
+    m_avatarNotice = notice;
     m_notice.stop();
-    m_notice = after(4s, [this] { m_avatarUpdatedSuccess = false; });
+    m_notice = after(4s, [this] { m_avatarNotice = QString(); });
 }
 
 } // namespace account

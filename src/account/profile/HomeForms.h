@@ -18,7 +18,7 @@ class HomeForms : public account::AccountScreen
     SHOWN_PART(account::Form, password)
     SHOWN_PART(account::AvatarSelect, avatars)
     SHOWN_PART(account::GalleryUpload, gallery)
-    SHOWN(bool, avatarUpdatedSuccess)
+    SHOWN(QString, avatarNotice) // empty while hidden
 
 public:
     explicit HomeForms(const Services &services);

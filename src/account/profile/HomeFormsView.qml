@@ -51,6 +51,6 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gap }
         z: 101
         width: 300
-        text: view.controller.avatarUpdatedSuccess ? "Your avatar is updated" : ""
+        text: view.controller.avatarNotice
     }
 }

@@ -66,8 +66,6 @@ void CPV_Socket_Manager::changeTime(int mode)
     m_winner = {};
     m_gameId = {};
     m_markers = {};
-    m_unanswered.reset(); // a bet of the mode before is no bet of this one's panel
-    m_confirming = false;
     switchTo(description(modes[mode]));
     m_history.load(modes[mode].group);
 }
@@ -98,6 +96,8 @@ void CPV_Socket_Manager::onTimer(const QString &seconds)
 void CPV_Socket_Manager::onStatus(const Status &next)
 {
     m_roundKnown = m_roundKnown || !next.id.isEmpty();
+    if (m_unanswered && !next.id.isEmpty() && next.id != m_unanswered->roundId)
+        releaseConfirm(); // the close of the bet's round never came, as over a dropped link
     // The markers of a round whose close never arrived.
     if (!next.id.isEmpty() && !status().id.isEmpty() && next.id != status().id && !m_highlighting.isRunning())
         m_markers = {};
@@ -112,6 +112,15 @@ void CPV_Socket_Manager::closeBetting()
 {
     Round::closeBetting();
     closePanel();
+    releaseConfirm();
+}
+
+// A bet whose answer has not come holds the confirm only while its round takes bets, also in another mode:
+// a reply may never come, and a confirm of a later round is another bet.
+void CPV_Socket_Manager::releaseConfirm()
+{
+    m_unanswered.reset();
+    m_confirming = false;
 }
 
 // A change of mode ends the highlight, but the result is still asked of the mode that was played.
@@ -173,10 +182,8 @@ Routine CPV_Socket_Manager::sendBet(Bet bet)
     m_unanswered = bet;
     m_confirming = true;
     co_await putBet(bet);
-    if (m_unanswered == bet) {
-        m_unanswered.reset();
-        m_confirming = false;
-    }
+    if (m_unanswered == bet)
+        releaseConfirm();
 }
 
 void CPV_Socket_Manager::betBooked(const Bet &bet, const JsonResponse &reply)

@@ -17,7 +17,7 @@ class CPV_Socket_Manager : public betting::Round
     SHOWN(QVariantMap, markers) // the stake shown on each spot that has one
     SHOWN(QString, betType)     // the spot whose panel is open; empty while it is closed
     SHOWN(int, amount)          // the panel's; it moves in steps of the chosen chip
-    SHOWN(bool, confirming)     // the panel's bet in this mode is on its way, and the confirm sends no other
+    SHOWN(bool, confirming)     // the panel's bet of this round is on its way, and the confirm sends no other
     SHOWN_PART(colorprediction::BoardHistory, history)
 
 public:
@@ -46,6 +46,7 @@ private:
 
     Routine highlight(betting::Status round);
     Routine sendBet(betting::Bet bet);
+    void releaseConfirm();
     bool mayBet() const;
     void mark(const QString &code, int stake);
 

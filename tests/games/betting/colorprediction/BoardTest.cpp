@@ -146,6 +146,38 @@ TEST_F(ColorBoard, ConfirmSendsOneBetAtATime)
     EXPECT_EQ(game.markers(), (QVariantMap{{"15", 100}}));
 }
 
+// A bet whose answer never comes holds the confirm only while its round takes bets: once that round has
+// closed, a status names the next or the mode changes, the confirm sends again.
+TEST_F(ColorBoard, ABetLeftUnansweredHoldsTheConfirmOnlyInItsRound)
+{
+    network.answer("api/ColorPrediction/place_bet", R"({"code":200,"wallet":"9950"})", 100000s);
+    openRound();
+    play("tap spot.15\nwait 0.4\ntap chip.50\ntap bet.confirm\nexpect Sending");
+    status({.status = "1", .winning = "4"});
+    wait(7s);
+    status({.id = "78"});
+    timer("9");
+    play("tap spot.15\nwait 0.4\nreject Sending\ntap bet.confirm\nwait 0.2");
+    EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").size(), 2);
+
+    // Over a dropped link the close of round 78 never comes: the status of round 79 frees the confirm.
+    status({.id = "79"});
+    timer("9");
+    play("reject Sending\ntap bet.confirm\nwait 0.2"); // its panel is still open
+    EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").size(), 3);
+    EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").value(2).field("game_id"), "79");
+    status({.id = "78"}); // late, and no news
+    play("expect Sending\ntap bet.confirm\nwait 0.2");
+    EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").size(), 3);
+
+    // A change of mode frees it too.
+    switchToOneMinute();
+    openRound();
+    network.answer("api/ColorPrediction1Min/place_bet", R"({"code":200,"wallet":"9950"})", 100000s);
+    play("tap spot.15\nwait 0.4\nreject Sending\ntap bet.confirm\nwait 0.2");
+    EXPECT_EQ(network.posts("api/ColorPrediction1Min/place_bet").size(), 1);
+}
+
 // A status of the round before, late over a slow link, leaves the open round's marks and wallet alone.
 TEST_F(ColorBoard, ALateStatusOfTheRoundBeforeLeavesTheMarks)
 {
