@@ -109,6 +109,13 @@ std::pair<Seconds, QString> TestNetwork::lag(const Post &post, HttpResponse &res
     const Seconds then = now - lateness->lag();
     const auto stood = std::ranges::find_if(polls.told, [&](const Told &told) { return told.at > then; });
     const Told &told = stood == polls.told.begin() ? *stood : *std::prev(stood);
+    // A table polls on the server's word, so that a server which has told it an old state tells it to poll
+    // again once it has caught up.
+    if (told.body != response.body)
+        m_catchingUp = after(lateness->longestLag(), [this] {
+            for (auto trigger = m_triggers.begin(); trigger != m_triggers.end(); ++trigger)
+                push(trigger.key(), "trigger", trigger.value());
+        });
     response.body = told.body;
     const Seconds stateAt = told.at;
     while (polls.told.size() > 1 && polls.told[1].at <= now - lateness->longestLag())
@@ -143,6 +150,8 @@ QList<Seconds> TestNetwork::arrivals(const QString &frame)
         return {latency};
     const auto packet = SocketPacket::decode(frame);
     const bool isEvent = packet && packet->type == SocketPacket::Type::Event;
+    if (isEvent && packet->event == "trigger")
+        m_triggers.insert(packet->nsp, packet->payload());
     const Seconds now = clock().now();
     m_lastArrival = std::max(m_lastArrival, now + latency + (isEvent ? lateness->eventHold() : 0s));
     QList<Seconds> times{m_lastArrival - now};

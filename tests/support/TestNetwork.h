@@ -83,5 +83,7 @@ private:
     Seconds m_lastArrival{};    // of a frame from the server, under lateness
     Seconds m_lastTick{};       // of a live round's tick, which a lagging server may send behind later frames
     QSet<QString> m_liveRounds; // the namespaces that have sent a round's status
-    QHash<QString, Polls> m_polls; // by path and form, without what changes from poll to poll
+    QHash<QString, Polls> m_polls;      // by path and form, without what changes from poll to poll
+    QHash<QString, QString> m_triggers; // the last that each namespace sent
+    Routine m_catchingUp;
 };

@@ -145,10 +145,12 @@ void Watcher::emitted(const TestNetwork::Emit &sent)
         m_table.cardsAsked.insert(game);
     } else if (sent.event == "chaal" && sent.nsp == "/ludo") {
         m_table.ownThrow = -1;
-        if (m_table.throwsAnswered.contains(m_table.newestOwnThrow))
-            fault(QString("a second \"chaal\" went out for the player's throw, log entry %1")
-                      .arg(m_table.newestOwnThrow));
-        m_table.throwsAnswered.insert(m_table.newestOwnThrow);
+        if (m_table.throwsUsed.contains(m_table.newestOwnThrow))
+            fault(
+                QString("a second \"chaal\" went out for the player's throw, log entry %1, which the server "
+                        "had taken a move for")
+                    .arg(m_table.newestOwnThrow));
+        m_table.chaalFor = m_table.newestOwnThrow;
     }
 }
 
@@ -157,6 +159,12 @@ void Watcher::received(const SocketPacket &packet)
     if (m_flights.view && packet.type == SocketPacket::Type::Event && packet.event == "Game") {
         if (const auto game = Json::parse(packet.payload()))
             m_flights.announced = QString::number(game->integer("game_id"));
+    }
+    // A refused move leaves the throw to be used again.
+    if (packet.type == SocketPacket::Type::Event && packet.nsp == "/ludo" && packet.event == "chaal") {
+        if (const auto answer = Json::parse(packet.payload());
+            answer && answer->integer("code") == ReplyCode::Ok)
+            m_table.throwsUsed.insert(m_table.chaalFor);
     }
     if (m_rounds.view && packet.type == SocketPacket::Type::Event && packet.event.endsWith("_status")) {
         if (const auto status = Json::parse(packet.payload()))

@@ -60,7 +60,8 @@ private:
         qint64 ownThrow = -1;      // log id of the player's own throw, until it is moved or passed
         Seconds ownThrowShown{};   // when the client heard of it
         qint64 newestOwnThrow = -1;
-        QSet<qint64> throwsAnswered; // with a "chaal"
+        qint64 chaalFor = -1;    // the throw that the last "chaal" answered
+        QSet<qint64> throwsUsed; // by a "chaal" that the server took
 
         QPointer<table::Seats> seats;
         qsizetype seated = 0;     // how many the newest report seats
