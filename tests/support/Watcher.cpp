@@ -54,11 +54,17 @@ void Watcher::opened(Controller *controller)
                 boardShown(QString::number(m_table.newestEnded));
         });
         watchSeats(pot->link(), pot->seats());
-        // Of the seat tables, poker counts down to the next hand only with two seated.
+        // Of the seat tables, poker begins a countdown to the next hand only with two seated, and shows it
+        // two seconds later. A report that comes meanwhile, however few it seats, does not stop it.
         m_table.waitsForTwo = qobject_cast<poker::PokerGameSocketManager *>(pot);
         connect(pot, &table::PotTable::countingChanged, pot, [this, pot] {
-            if (pot->counting())
-                m_table.seatedAtCountdown = m_table.seated;
+            if (!pot->counting())
+                return;
+            const Seconds begun = m_rig.clock.now() - 2s;
+            const auto before = std::ranges::find_if(
+                m_table.seatedFrom, [&](const auto &report) { return report.first > begun + 1ms; });
+            if (before != m_table.seatedFrom.begin())
+                m_table.seatedAtCountdown = std::prev(before)->second;
         });
     } else if (auto *round = dynamic_cast<betting::Round *>(controller)) {
         m_rounds = {.view = round};
@@ -192,7 +198,9 @@ void Watcher::tableStatus(const QString &path, const Json &reply, Seconds stateA
     if (id <= m_table.newestAction)
         return;
     m_table.newestAction = id;
-    if (m_table.ownThrow >= 0 && stateAt - m_table.ownThrowShown > timeToAnswer)
+    // Where the entry after the throw is not the next one, as from a lagging server, when the next was logged
+    // is not known.
+    if (m_table.ownThrow >= 0 && id == m_table.ownThrow + 1 && stateAt - m_table.ownThrowShown > timeToAnswer)
         fault(
             QString(
                 "the player's throw, log entry %1, was neither moved nor passed before the server logged %2")
@@ -220,7 +228,9 @@ void Watcher::seatsDrawn(const Json &status)
         if (const QString id = row.text("user_id"); !id.isEmpty() && id != "0")
             drawn.insert(id);
     }
-    m_table.seated = drawn.size();
+    m_table.seatedFrom.append({m_rig.clock.now(), drawn.size()});
+    if (m_table.seatedFrom.size() > 50)
+        m_table.seatedFrom.removeFirst();
     QSet<QString> shown;
     for (int seat = 0; seat < m_table.seats->count(); ++seat) {
         if (const table::Place *place = m_table.seats->at(seat); place->occupied())

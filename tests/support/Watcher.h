@@ -64,8 +64,8 @@ private:
         QSet<qint64> throwsUsed; // by a "chaal" that the server took
 
         QPointer<table::Seats> seats;
-        qsizetype seated = 0;     // how many the newest report seats
-        bool waitsForTwo = false; // a restart waits while fewer than two are seated
+        QList<std::pair<Seconds, qsizetype>> seatedFrom; // how many each report seats, from when it was drawn
+        bool waitsForTwo = false;                        // a restart waits while fewer than two are seated
         qsizetype seatedAtCountdown = 0;
     };
 
