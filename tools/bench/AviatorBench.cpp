@@ -21,7 +21,11 @@ void aviatorFlightFrame(benchmark::State &state)
         state.SkipWithError("the plane was not in the air");
 }
 
-BENCHMARK(aviatorFlightFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(once);
+BENCHMARK(aviatorFlightFrame)
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(leastRuns);
 
 // From a finger lifted off "Cash Out" to the end of the client's work on that frame, as measureFrames()
 // counts it. The request must have left by then, with the multiplier that the frame showed.
@@ -69,6 +73,10 @@ void aviatorCashOutFrame(benchmark::State &state)
     }
 }
 
-BENCHMARK(aviatorCashOutFrame)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(once);
+BENCHMARK(aviatorCashOutFrame)
+    ->Iterations(60)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(leastRuns);
 
 } // namespace

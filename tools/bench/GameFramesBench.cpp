@@ -166,6 +166,6 @@ void frameInEveryGame(benchmark::State &state)
     if (!failed.isEmpty())
         state.SkipWithError(qPrintable("not played: " + failed.join(", ")));
 }
-BENCHMARK(frameInEveryGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(once);
+BENCHMARK(frameInEveryGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(leastRuns);
 
 } // namespace

@@ -15,6 +15,6 @@ void rankEverySevenCardHand(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 133'784'560);
 }
-BENCHMARK(rankEverySevenCardHand)->Unit(benchmark::kSecond)->Apply(once);
+BENCHMARK(rankEverySevenCardHand)->Unit(benchmark::kSecond)->Apply(leastRuns);
 
 } // namespace

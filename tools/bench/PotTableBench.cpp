@@ -33,10 +33,10 @@ void redrawPotTable(benchmark::State &state, const QString &scene)
 BENCHMARK_CAPTURE(redrawPotTable, teenPatti, "TeenPatti_GamePlay")
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond)
-    ->Apply(once);
+    ->Apply(leastRuns);
 BENCHMARK_CAPTURE(redrawPotTable, poker, "GamePlay")
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond)
-    ->Apply(once);
+    ->Apply(leastRuns);
 
 } // namespace

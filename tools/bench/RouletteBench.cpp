@@ -17,6 +17,10 @@ void rouletteSpinFrame(benchmark::State &state)
     measureFrames(state, rig);
 }
 
-BENCHMARK(rouletteSpinFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(once);
+BENCHMARK(rouletteSpinFrame)
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(leastRuns);
 
 } // namespace

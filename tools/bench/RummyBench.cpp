@@ -18,7 +18,7 @@ void rummyEvaluateHand(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(evaluate(groups, {.wildRank = 5}));
 }
-BENCHMARK(rummyEvaluateHand)->Apply(once);
+BENCHMARK(rummyEvaluateHand)->Apply(leastRuns);
 
 // A six-seat table on screen, on the player's turn.
 RummyTable &sitDown(Rig &rig)
@@ -41,7 +41,7 @@ void rummyDrag(benchmark::State &state)
         game.dropOnCard(cards.last().id);
     }
 }
-BENCHMARK(rummyDrag)->Unit(benchmark::kMillisecond)->Apply(once);
+BENCHMARK(rummyDrag)->Unit(benchmark::kMillisecond)->Apply(leastRuns);
 
 // From the reply's bytes, with the turn and the pile changing every time.
 void rummyStatusRedraw(benchmark::State &state)
@@ -63,6 +63,6 @@ void rummyStatusRedraw(benchmark::State &state)
     for (std::size_t turn = 0; auto _ : state)
         emit table.link()->polled(*Json::parse(replies[++turn % 2]));
 }
-BENCHMARK(rummyStatusRedraw)->Unit(benchmark::kMillisecond)->Apply(once);
+BENCHMARK(rummyStatusRedraw)->Unit(benchmark::kMillisecond)->Apply(leastRuns);
 
 } // namespace

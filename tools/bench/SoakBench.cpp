@@ -39,7 +39,7 @@ void soakBusiestTable(benchmark::State &state)
         state.counters["growth_percent"] = (after - warm) / warm * 100;
     }
 }
-BENCHMARK(soakBusiestTable)->Iterations(1)->Unit(benchmark::kSecond)->Apply(once);
+BENCHMARK(soakBusiestTable)->Iterations(1)->Unit(benchmark::kSecond)->Apply(leastRuns);
 
 // Every scene in turn, views included. Growth is to stay under 5%.
 void soakSceneChanges(benchmark::State &state)
@@ -73,7 +73,7 @@ void soakSceneChanges(benchmark::State &state)
         state.counters["growth_percent"] = (after - warm) / warm * 100;
     }
 }
-BENCHMARK(soakSceneChanges)->Iterations(1)->Unit(benchmark::kSecond)->Apply(once);
+BENCHMARK(soakSceneChanges)->Iterations(1)->Unit(benchmark::kSecond)->Apply(leastRuns);
 
 // The peak resident memory of a running process, in MB. Read from the process itself: what the kernel reports
 // to a parent when a child ends includes the memory of the parent that spawned it.
@@ -135,12 +135,13 @@ double peakMegabytes(const char *program, const QByteArray &input, const QByteAr
 // writing a screenshot, is not the client's.
 void peakMemoryAtBusiestTable(benchmark::State &state)
 {
-    const QTemporaryDir data;
     qputenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
     const QByteArray dataDir = qgetenv("GAMEHALL_DATA_DIR");
-    qputenv("GAMEHALL_DATA_DIR", data.path().toLocal8Bit());
     for (auto _ : state) {
+        // Each run on a new phone, which the last one's login does not carry over to.
+        const QTemporaryDir data;
+        qputenv("GAMEHALL_DATA_DIR", data.path().toLocal8Bit());
         const double empty = peakMegabytes("empty-window", {}, "frame rendered in");
         const double client = peakMegabytes("drive",
                                             "type login.mobile 9000000001\ntype login.password practice\n"
@@ -159,6 +160,6 @@ void peakMemoryAtBusiestTable(benchmark::State &state)
     qunsetenv("QT_LOGGING_RULES");
     qunsetenv("QT_FORCE_STDERR_LOGGING");
 }
-BENCHMARK(peakMemoryAtBusiestTable)->Iterations(1)->Unit(benchmark::kSecond)->Apply(once);
+BENCHMARK(peakMemoryAtBusiestTable)->Iterations(1)->Unit(benchmark::kSecond)->Apply(leastRuns);
 
 } // namespace

@@ -3,11 +3,12 @@
 #include <QtGlobal>
 #include <benchmark/benchmark.h>
 
-// With GAMEHALL_BENCH_ONCE=1, as .ci/run sets it, every benchmark runs once with the least of its work:
-// enough to show that it still runs to its end, too little for its figures to say anything.
+// With GAMEHALL_BENCH_LEAST=1, as .ci/run sets it, every benchmark runs twice with the least of its work:
+// enough to show that it still runs to its end and can do its work again, too little for its figures to say
+// anything.
 inline bool leastWork()
 {
-    static const bool least = qEnvironmentVariableIntValue("GAMEHALL_BENCH_ONCE") == 1;
+    static const bool least = qEnvironmentVariableIntValue("GAMEHALL_BENCH_LEAST") == 1;
     return least;
 }
 
@@ -18,9 +19,9 @@ Amount work(Amount whole, Amount least)
     return leastWork() ? least : whole;
 }
 
-// BENCHMARK(...)->Apply(once): a single iteration under GAMEHALL_BENCH_ONCE.
-inline void once(benchmark::internal::Benchmark *benchmark)
+// BENCHMARK(...)->Apply(leastRuns): two iterations under GAMEHALL_BENCH_LEAST.
+inline void leastRuns(benchmark::internal::Benchmark *benchmark)
 {
     if (leastWork())
-        benchmark->Iterations(1);
+        benchmark->Iterations(2);
 }
