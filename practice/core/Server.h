@@ -70,6 +70,9 @@ public:
     QHash<QString, QByteArray> uploads;
     // The address under which the request in hand reached the server.
     QUrl origin;
+    // Where set, the seat tables change their rivals between games, as a busy table does: see
+    // SeatTable::changeSeats().
+    bool reseats = false;
     // Where one-time passwords and the like are announced.
     std::function<void(const QString &line)> console = [](const QString &) {};
 

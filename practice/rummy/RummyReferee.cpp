@@ -72,6 +72,7 @@ QJsonObject RummyReferee::startGame(const Json &)
 
 Routine RummyReferee::beginGame()
 {
+    seatNewcomers();
     m_phase = Phase::Waiting;
     m_contenders.clear();
     m_pile.clear();
@@ -107,6 +108,7 @@ void RummyReferee::deal()
         const int seat = (playerSeat() + offset) % seatCount();
         if (isOut(seat))
             continue;
+        m_contenders[seat] = {.id = sitter(seat).id, .name = sitter(seat).name};
         m_contenders[seat].cards = m_closedDeck.first(handSize);
         m_closedDeck.remove(0, handSize);
     }

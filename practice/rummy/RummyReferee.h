@@ -32,6 +32,8 @@ private:
     enum class Phase { Waiting, Playing, Declared, Ended };
 
     struct Contender {
+        QString id; // the sitter's, kept for the game's report after they have left
+        QString name;
         rummy::Cards cards; // the last is the one just drawn
         QList<rummy::Cards> shown;
         bool hasDrawn = false;

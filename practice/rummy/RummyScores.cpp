@@ -28,12 +28,13 @@ void RummyReferee::endGame(int winner)
             contender.score = penalty(contender.shown, m_rules);
         m_totals[seat] += contender.score;
         m_points.append(QJsonObject{{"game_id", gameId()},
-                                    {"user_id", sitter(seat).id},
-                                    {"name", sitter(seat).name},
+                                    {"user_id", contender.id},
+                                    {"name", contender.name},
                                     {"points", QString::number(contender.score)},
                                     {"total_points", QString::number(m_totals[seat])}});
     }
     m_format == Format::Points ? settlePointsGame() : decideMatch();
+    changeSeats();
     trigger();
 }
 
@@ -83,7 +84,7 @@ QJsonObject RummyReferee::gameUser(int seat) const
 {
     const Contender &contender = m_contenders.at(seat);
     QJsonObject user{
-        {"user_id", sitter(seat).id}, {"name", sitter(seat).name}, {"packed", contender.packed ? "1" : "0"}};
+        {"user_id", contender.id}, {"name", contender.name}, {"packed", contender.packed ? "1" : "0"}};
     if (m_phase != Phase::Ended)
         return user;
 
@@ -108,7 +109,11 @@ QJsonObject RummyReferee::state() const
         users.append(gameUser(seat));
         hands.append(QJsonObject{{"user", users.last()}});
     }
-    const auto idOf = [this](int seat) { return seat < 0 ? "0" : sitter(seat).id; };
+    const auto idOf = [this](int seat) -> QString {
+        if (seat < 0)
+            return "0";
+        return m_contenders.contains(seat) ? m_contenders.at(seat).id : sitter(seat).id;
+    };
     const bool ended = m_phase == Phase::Ended;
     return {{"game_status", m_phase == Phase::Waiting ? 0
                             : ended                   ? 2

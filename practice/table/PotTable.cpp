@@ -66,6 +66,7 @@ void PotTable::proceed()
         stopTurn();
         for (const QString &id : m_hand->winners())
             credit(seatOf(id), m_hand->pot() / m_hand->winners().size());
+        changeSeats();
         return trigger();
     }
     startTurn(seatOf(m_hand->turn()));

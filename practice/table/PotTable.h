@@ -24,7 +24,6 @@ protected:
     virtual QJsonObject handState() const = 0;
 
     const QString &playerId() const { return sitter(playerSeat()).id; }
-    const QString &nameOf(const QString &id) const { return sitter(seatOf(id)).name; }
     // Goes on with the hand after a move of the player's, and gives the reply to it.
     QJsonObject moved(bool allowed);
 

@@ -14,6 +14,7 @@ SeatTable::SeatTable(const Seating &seating)
     : Scope(seating.server.clock()), m_seating(seating), m_sitters(seating.seats)
 {
     m_sitters[playerSeat()] = {seating.player.id, seating.player.name, seating.player.picture};
+    m_names.insert(seating.player.id, seating.player.name);
     linkLost(); // a private table waits for its founder no longer than any table for its player
 }
 
@@ -64,11 +65,52 @@ Routine SeatTable::seatStandIns()
 {
     for (int seat = seatOf("0"); seat >= 0; seat = seatOf("0")) {
         co_await wait(400ms);
-        const StandIn who = standIn(seat);
-        m_sitters[seat] = {who.id, who.name, who.picture, boot() * 20 + random().range(20, 200) * 50};
+        this->seat(seat, standIn(seat));
         trigger();
     }
     filled();
+}
+
+void SeatTable::seat(int seat, const StandIn &who)
+{
+    m_sitters[seat] = {who.id, who.name, who.picture, boot() * 20 + random().range(20, 200) * 50};
+    m_names.insert(who.id, who.name);
+}
+
+void SeatTable::changeSeats()
+{
+    if (server().reseats && !m_reseating.isRunning())
+        m_reseating = reseat();
+}
+
+Routine SeatTable::reseat()
+{
+    // The shortest winner display lasts two seconds.
+    co_await wait(Seconds(random().real(0.2, 1.8)));
+    QList<int> rivals;
+    for (int seat = 0; seat < seatCount(); ++seat) {
+        if (seat != playerSeat() && sitter(seat).id != "0")
+            rivals.append(seat);
+    }
+    random().shuffle(rivals);
+    const int leaving = random().range(1, rivals.size() - m_seating.game.keptRivals + 1);
+    for (const int seat : rivals.first(std::min(leaving, int(rivals.size()))))
+        m_sitters[seat] = {};
+    trigger();
+    co_await wait(Seconds(random().real(1, 14)));
+    seatNewcomers();
+}
+
+void SeatTable::seatNewcomers()
+{
+    m_reseating.stop();
+    // The first stand-ins are still sitting down, or nobody has left.
+    if (m_seatingStandIns.isRunning() || isFull())
+        return;
+    // Newcomers are nobody who has sat here before.
+    for (int seat = seatOf("0"); seat >= 0; seat = seatOf("0"))
+        this->seat(seat, standIn(seatCount() + m_newcomers++));
+    trigger();
 }
 
 void SeatTable::linkLost()

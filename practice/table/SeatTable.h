@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Profiles.h"
 #include "core/Server.h"
 #include "table/TableGames.h"
 
@@ -54,6 +55,8 @@ protected:
     double boot() const { return master().number("boot_value"); }
 
     const Sitter &sitter(int seat) const { return m_sitters[seat]; }
+    // Also of somebody who has left the table since.
+    QString nameOf(const QString &userId) const { return m_names.value(userId); }
     int playerSeat() const { return m_seating.game.playerSeat; }
     int seatOf(const QString &userId) const;
     bool isFull() const { return seatOf("0") < 0; }
@@ -81,12 +84,21 @@ protected:
     // Takes the seat from the player, whose next poll gets 403. The table's routines end.
     void dismiss();
 
+    // Where the server reseats, a game calls this at each end: some rivals leave while the end is on show,
+    // and newcomers take their seats a while later, or as the next game begins (seatNewcomers()).
+    void changeSeats();
+    void seatNewcomers();
+
 private:
     Routine seatStandIns();
     Routine runTurn(int seconds);
+    Routine reseat();
+    void seat(int seat, const StandIn &who);
 
     const Seating m_seating;
     QList<Sitter> m_sitters;
+    QHash<QString, QString> m_names; // of everybody who has sat here, by id
+    int m_newcomers = 0;
     QString m_gameId;
     int m_games = 0;
     int m_turn = -1;
@@ -95,6 +107,7 @@ private:
     Routine m_turnClock;
     Routine m_trigger;
     Routine m_absence;
+    Routine m_reseating;
 };
 
 } // namespace practice

@@ -67,6 +67,7 @@ TableGame teenPattiGame()
             .playerSeat = 4, // so that the turn goes round the client's table in order
             .privateSeats = 5,
             .hasCustomTables = true,
+            .keptRivals = 1, // its client deals again after a hand, whoever is left
             .master = master,
             .stakes = {10, 25, 50, 100, 500}};
 }

@@ -19,6 +19,7 @@ struct TableGame {
     int playerSeat = 1;   // not the first row, as on a real server
     int privateSeats = 0; // 0: the game has no private tables
     bool hasCustomTables = false;
+    int keptRivals = 0; // the fewest rivals who stay when the seats change between games
 
     // The list row of a table at a stake, and the stakes on the list.
     std::function<QJsonObject(double stake)> master;

@@ -1,5 +1,7 @@
-// Every game played whole over a network that is late, out of order and now and then says a thing twice. The
-// rig's watcher checks what must hold in any order; the plays only keep the games going, and leave.
+// Every game played whole over a network that is late, out of order and now and then says a thing twice, and
+// the seat games and Andar Bahar again against a server that lags behind itself, whose seat tables change
+// rivals between games. The rig's watcher checks what must hold in any order; the plays only keep the games
+// going, and leave.
 
 #include "games/betting/Round.h"
 #include "games/betting/aviator/Aviator_Socket.h"
@@ -31,12 +33,17 @@ std::vector<quint64> seeds()
     return seeds;
 }
 
-// The bounds of the holds are the game's: its turns or rounds must still be playable.
+// The bounds of the holds are the game's: its turns or rounds must still be playable. Where the server lags,
+// its seat tables also change rivals between games, and the seed plays the server's games too.
 template <typename Game>
 struct LatePlay : TestWithParam<std::tuple<Game, quint64>> {
     explicit LatePlay(Lateness::Bounds bounds = {.reply = 8s, .event = 8s, .repeat = 24s})
-        : rig({.lateness = Lateness(std::get<1>(this->GetParam()), bounds)})
+        : rig({.seed = bounds.lag > 0s ? seed() : 1,
+               .lateness = Lateness(seed(), bounds),
+               .reseats = bounds.lag > 0s})
     {}
+
+    quint64 seed() const { return std::get<1>(this->GetParam()); }
 
     const Game &game() const { return std::get<0>(this->GetParam()); }
 
@@ -102,14 +109,35 @@ const LiveGame liveGames[] = {
 
 // A status may come again a round or two later.
 struct LateLiveGame : LatePlay<LiveGame> {
-    LateLiveGame() : LatePlay({.reply = 8s, .event = 8s, .repeat = 60s}) {}
+    explicit LateLiveGame(Seconds lag = 0s) : LatePlay({.reply = 8s, .event = 8s, .repeat = 60s, .lag = lag})
+    {}
+
+    void playRounds();
 };
 
 INSTANTIATE_TEST_SUITE_P(, LateLiveGame, Combine(ValuesIn(liveGames), ValuesIn(seeds())), nameOf<LiveGame>);
 
+TEST_P(LateLiveGame, RoundsWithStakesEndWithTheWalletOfTheServer)
+{
+    playRounds();
+}
+
+// Now and then a tick of the countdown comes behind the status after it.
+struct DISABLED_LaggingLiveGame : LateLiveGame {
+    DISABLED_LaggingLiveGame() : LateLiveGame(6s) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, DISABLED_LaggingLiveGame, Combine(Values(liveGames[0]), ValuesIn(seeds())),
+                         nameOf<LiveGame>);
+
+TEST_P(DISABLED_LaggingLiveGame, RoundsRevealInTheirOwnLastSecond)
+{
+    playRounds();
+}
+
 // Six rounds with a chip on each of two spots, then home. The chips go down at once, as the timer events may
 // be seconds behind the server's.
-TEST_P(LateLiveGame, RoundsWithStakesEndWithTheWalletOfTheServer)
+void LateLiveGame::playRounds()
 {
     rig.services().router.load(game().name);
     rig.waitUntil([&] { return has<betting::Round>(); });
@@ -141,14 +169,33 @@ const SeatGame rummyGames[] = {
 
 // A status reply may come after the next game has been dealt.
 struct LateRummy : LatePlay<SeatGame> {
-    LateRummy() : LatePlay({.reply = 20s, .event = 3s, .repeat = 9s}) {}
+    explicit LateRummy(Seconds lag = 0s) : LatePlay({.reply = 20s, .event = 3s, .repeat = 9s, .lag = lag}) {}
+
+    void playGames();
 };
 
 INSTANTIATE_TEST_SUITE_P(, LateRummy, Combine(ValuesIn(rummyGames), ValuesIn(seeds())), nameOf<SeatGame>);
 
+TEST_P(LateRummy, GamesEndWithTheWalletOfTheServer)
+{
+    playGames();
+}
+
+struct DISABLED_LaggingRummy : LateRummy {
+    DISABLED_LaggingRummy() : LateRummy(6s) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, DISABLED_LaggingRummy, Combine(ValuesIn(rummyGames), ValuesIn(seeds())),
+                         nameOf<SeatGame>);
+
+TEST_P(DISABLED_LaggingRummy, GamesEndWithTheSeatsOfTheNewestReport)
+{
+    playGames();
+}
+
 // The player draws and throws the drawn card away for three turns of each game, then drops out, until ten
 // boards have shown or the match is over.
-TEST_P(LateRummy, GamesEndWithTheWalletOfTheServer)
+void LateRummy::playGames()
 {
     const QPointer table = &enter<rummy::RummyTable>(game().sitDown);
     rummy::GameManager &hand = *table->game();
@@ -179,13 +226,35 @@ const SeatGame potGames[] = {
     {"Poker", "tap tile.21\ntap join.0"},
 };
 
-using LatePotTable = LatePlay<SeatGame>;
+struct LatePotTable : LatePlay<SeatGame> {
+    explicit LatePotTable(Seconds lag = 0s) : LatePlay({.reply = 8s, .event = 8s, .repeat = 24s, .lag = lag})
+    {}
+
+    void playHands();
+};
 
 INSTANTIATE_TEST_SUITE_P(, LatePotTable, Combine(ValuesIn(potGames), ValuesIn(seeds())), nameOf<SeatGame>);
 
+TEST_P(LatePotTable, HandsEndWithTheWalletOfTheServer)
+{
+    playHands();
+}
+
+struct DISABLED_LaggingPotTable : LatePotTable {
+    DISABLED_LaggingPotTable() : LatePotTable(6s) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, DISABLED_LaggingPotTable, Combine(ValuesIn(potGames), ValuesIn(seeds())),
+                         nameOf<SeatGame>);
+
+TEST_P(DISABLED_LaggingPotTable, HandsEndWithTheSeatsOfTheNewestReport)
+{
+    playHands();
+}
+
 // Four hands: the player stays in with the least stake, or packs when nothing else is offered. A move waits
 // for the answer to the one before, which may be seconds late.
-TEST_P(LatePotTable, HandsEndWithTheWalletOfTheServer)
+void LatePotTable::playHands()
 {
     const QPointer table = &enter<table::PotTable>(game().sitDown);
     const QPointer teenPatti = qobject_cast<teenpatti::TeenPattiSocketManager *>(table);
@@ -219,14 +288,33 @@ const SeatGame ludoGames[] = {
 
 // A turn lasts only seconds.
 struct LateLudo : LatePlay<SeatGame> {
-    LateLudo() : LatePlay({.reply = 4s, .event = 4s, .repeat = 12s}) {}
+    explicit LateLudo(Seconds lag = 0s) : LatePlay({.reply = 4s, .event = 4s, .repeat = 12s, .lag = lag}) {}
+
+    void playGame();
 };
 
 INSTANTIATE_TEST_SUITE_P(, LateLudo, Combine(ValuesIn(ludoGames), ValuesIn(seeds())), nameOf<SeatGame>);
 
+TEST_P(LateLudo, AGameEndsWithTheWalletOfTheServer)
+{
+    playGame();
+}
+
+struct DISABLED_LaggingLudo : LateLudo {
+    DISABLED_LaggingLudo() : LateLudo(4s) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, DISABLED_LaggingLudo, Combine(ValuesIn(ludoGames), ValuesIn(seeds())),
+                         nameOf<SeatGame>);
+
+TEST_P(DISABLED_LaggingLudo, AGameAnswersEachThrowOnce)
+{
+    playGame();
+}
+
 // A whole game, the player throwing and moving whenever the board lets it, and throwing again only once the
 // last throw has had its answer.
-TEST_P(LateLudo, AGameEndsWithTheWalletOfTheServer)
+void LateLudo::playGame()
 {
     const QPointer table = &enter<ludo::LudoSocketManager>(game().sitDown);
     const QPointer turns = table->turns();

@@ -14,14 +14,16 @@ std::optional<Lateness> Lateness::fromEnvironment()
     bounds.reply = given(1).value_or(bounds.reply);
     bounds.event = given(2).value_or(bounds.reply);
     bounds.repeat = given(3).value_or(3 * bounds.reply);
+    bounds.lag = given(4).value_or(bounds.lag);
     return Lateness(seed, bounds);
 }
 
 QString Lateness::name() const
 {
-    return QString("GAMEHALL_TEST_LATENESS=%1,%2,%3,%4")
-        .arg(m_seed)
-        .arg(m_bounds.reply.count())
-        .arg(m_bounds.event.count())
-        .arg(m_bounds.repeat.count());
+    const QString name = QString("GAMEHALL_TEST_LATENESS=%1,%2,%3,%4")
+                             .arg(m_seed)
+                             .arg(m_bounds.reply.count())
+                             .arg(m_bounds.event.count())
+                             .arg(m_bounds.repeat.count());
+    return lags() ? name + QString(",%1").arg(m_bounds.lag.count()) : name;
 }

@@ -12,6 +12,7 @@ Rig::Rig(Options options) : Sandbox(options.seed), m_screen(options.screen), m_s
         m_transcript = std::make_unique<Transcript>(clock);
         network.transcript = m_transcript.get();
     }
+    server.reseats = options.reseats;
     if (options.games)
         practice::serveGames(server);
     network.admitsAnyNamespace = !options.games;

@@ -17,6 +17,7 @@ public:
         QSize screen{1280, 720}; // of the window, once there is one
         // A late network, watched for what must hold in any order; GAMEHALL_TEST_LATENESS gives one too.
         std::optional<Lateness> lateness;
+        bool reseats = false; // the seat tables change rivals between games
     };
 
     Rig() : Rig(Options()) {}

@@ -58,6 +58,7 @@ Task<HttpResponse> TestNetwork::respond(HttpRequest request)
 
     HttpResponse response;
     bool isQueued = false;
+    bool isServers = false;
     if (auto queued = m_queued.find(path); queued != m_queued.end() && !queued->isEmpty()) {
         response.body = queued->size() > 1 ? queued->takeFirst() : queued->first();
         isQueued = true;
@@ -68,16 +69,58 @@ Task<HttpResponse> TestNetwork::respond(HttpRequest request)
         response = canned.response;
     } else {
         response = co_await MemoryNetwork::respond(request);
+        isServers = true;
     }
-    if (lateness)
-        co_await wait(lateness->replyHold());
+    const auto [stateAt, table] =
+        isServers && lateness && lateness->lags() ? lag(post, response) : std::pair(askedAt, QString());
+    if (lateness) {
+        Seconds hold = lateness->replyHold();
+        if (!table.isEmpty()) {
+            Seconds &last = m_polls[table].lastArrival;
+            hold = std::max(hold, last + latency - clock().now());
+            last = clock().now() + hold;
+        }
+        co_await wait(hold);
+    }
     if (request.method == HttpRequest::Method::Post) {
         if (transcript && !isQueued)
             transcript->replied(path, response.body);
         if (watcher)
-            watcher->replied(post, response, askedAt);
+            watcher->replied(post, response, stateAt);
     }
     co_return response;
+}
+
+// A busy server may answer from a copy of the table that is a few seconds behind. Its polls still come back
+// in the order that they were asked in, so that the client cannot tell such a reply by its order.
+std::pair<Seconds, QString> TestNetwork::lag(const Post &post, HttpResponse &response)
+{
+    const auto reply = Json::parse(response.body);
+    if (response.error != TransferError::None || !reply || !reply->has("table_users"))
+        return {clock().now(), {}};
+    Fields form = fromForm(post.form);
+    form.removeIf([](const Field &field) { return field.key == "game_id" || field.key == "token"; });
+    const QString table = post.path + '?' + toForm(form);
+    Polls &polls = m_polls[table];
+
+    const Seconds now = clock().now();
+    polls.told.append({now, response.body});
+    // The state as it stood then is the newest told by then; the oldest kept stood from before.
+    const Seconds then = now - lateness->lag();
+    const auto stood = std::ranges::find_if(polls.told, [&](const Told &told) { return told.at > then; });
+    const Told &told = stood == polls.told.begin() ? *stood : *std::prev(stood);
+    // A table polls on the server's word, so that a server which has told it an old state tells it to poll
+    // again once it has caught up.
+    if (told.body != response.body)
+        m_catchingUp = after(lateness->longestLag(), [this] {
+            for (auto trigger = m_triggers.begin(); trigger != m_triggers.end(); ++trigger)
+                push(trigger.key(), "trigger", trigger.value());
+        });
+    response.body = told.body;
+    const Seconds stateAt = told.at;
+    while (polls.told.size() > 1 && polls.told[1].at <= now - lateness->longestLag())
+        polls.told.removeFirst();
+    return {stateAt, table};
 }
 
 void TestNetwork::frameSent(const QString &frame)
@@ -107,9 +150,18 @@ QList<Seconds> TestNetwork::arrivals(const QString &frame)
         return {latency};
     const auto packet = SocketPacket::decode(frame);
     const bool isEvent = packet && packet->type == SocketPacket::Type::Event;
+    if (isEvent && packet->event == "trigger")
+        m_triggers.insert(packet->nsp, packet->payload());
     const Seconds now = clock().now();
     m_lastArrival = std::max(m_lastArrival, now + latency + (isEvent ? lateness->eventHold() : 0s));
     QList<Seconds> times{m_lastArrival - now};
+    // A lagging server counts a live round down on another loop than the one that sends its statuses.
+    if (isEvent && packet->event == packet->nsp.mid(1) + "_status")
+        m_liveRounds.insert(packet->nsp);
+    if (isEvent && m_liveRounds.contains(packet->nsp) && packet->event.endsWith("_timer")) {
+        m_lastTick = std::max(m_lastTick, m_lastArrival + (lateness->tickLags() ? lateness->tickLag() : 0s));
+        times.first() = m_lastTick - now;
+    }
     if (isEvent && lateness->repeats())
         times.append(times.first() + lateness->repeatGap());
     return times;

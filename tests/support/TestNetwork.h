@@ -49,7 +49,8 @@ public:
     bool admitsAnyNamespace = false;
     Transcript *transcript = nullptr; // told what the client receives
     Watcher *watcher = nullptr;       // told what passes either way, as it reaches the other side
-    // While set, every reply and every event from the server is held for a while, and some events come twice.
+    // While set, every reply and every event from the server is held for a while, and some events come twice;
+    // where it lags, a table's poll tells an older state.
     std::optional<Lateness> lateness;
 
 private:
@@ -58,12 +59,31 @@ private:
         Seconds delay;
     };
 
+    // A state that the server told a poll, and when.
+    struct Told {
+        Seconds at;
+        QByteArray body;
+    };
+    // What polls of one table are told.
+    struct Polls {
+        QList<Told> told; // from the oldest that a lagging reply may still tell
+        Seconds lastArrival{};
+    };
+
     Task<HttpResponse> respond(HttpRequest request) override;
+    // Gives a table poll's reply the state of a while before. Returns the moment of the state that it tells,
+    // and the table, if it is a table's poll.
+    std::pair<Seconds, QString> lag(const Post &post, HttpResponse &response);
     void frameSent(const QString &frame) override;
     void frameReceived(const QString &frame) override;
     QList<Seconds> arrivals(const QString &frame) override;
 
     QHash<QString, Answer> m_answers;
     QHash<QString, QList<QByteArray>> m_queued;
-    Seconds m_lastArrival{}; // of a frame from the server, under lateness
+    Seconds m_lastArrival{};    // of a frame from the server, under lateness
+    Seconds m_lastTick{};       // of a live round's tick, which a lagging server may send behind later frames
+    QSet<QString> m_liveRounds; // the namespaces that have sent a round's status
+    QHash<QString, Polls> m_polls;      // by path and form, without what changes from poll to poll
+    QHash<QString, QString> m_triggers; // the last that each namespace sent
+    Routine m_catchingUp;
 };

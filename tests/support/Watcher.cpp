@@ -2,9 +2,12 @@
 
 #include "app/Amounts.h"
 #include "games/betting/Round.h"
+#include "games/betting/andarbahar/AndarBaharSocketConnection.h"
 #include "games/betting/aviator/Aviator_Socket.h"
+#include "games/poker/PokerGameSocketManager.h"
 #include "games/rummy/RummyTable.h"
 #include "games/table/PotTable.h"
+#include "games/table/TableLink.h"
 #include "platform/SocketPacket.h"
 #include "support/Rig.h"
 
@@ -43,14 +46,40 @@ void Watcher::opened(Controller *controller)
         for (const auto changed : {&ListModelBase::rowsInserted, &ListModelBase::rowsRemoved})
             connect(cards, changed, table, counted);
         connect(cards, &ListModelBase::modelReset, table, counted);
+        watchSeats(table->link(), table->seats());
     } else if (auto *pot = dynamic_cast<table::PotTable *>(controller)) {
         m_table = {};
         connect(pot, &table::PotTable::winnerSeatChanged, pot, [this, pot] {
             if (pot->winnerSeat() >= 0)
                 boardShown(QString::number(m_table.newestEnded));
         });
+        watchSeats(pot->link(), pot->seats());
+        // Of the seat tables, poker begins a countdown to the next hand only with two seated, and shows it
+        // two seconds later. A report that comes meanwhile, however few it seats, does not stop it.
+        m_table.waitsForTwo = qobject_cast<poker::PokerGameSocketManager *>(pot);
+        connect(pot, &table::PotTable::countingChanged, pot, [this, pot] {
+            if (!pot->counting())
+                return;
+            const Seconds begun = m_rig.clock.now() - 2s;
+            const auto before = std::ranges::find_if(
+                m_table.seatedFrom, [&](const auto &report) { return report.first > begun + 1ms; });
+            if (before != m_table.seatedFrom.begin())
+                m_table.seatedAtCountdown = std::prev(before)->second;
+        });
     } else if (auto *round = dynamic_cast<betting::Round *>(controller)) {
         m_rounds = {.view = round};
+        connect(round, &betting::Round::timerTextChanged, round, [this, round] {
+            if (round->timerText() == "1")
+                m_rounds.lastSecondShown.insert(m_rounds.newest);
+        });
+        // Andar Bahar reveals a round only once its last second has shown.
+        if (auto *andarBahar = dynamic_cast<andarbahar::AndarBaharSocketConnection *>(round)) {
+            ListModelBase *dealt = andarBahar->patti()->cards();
+            connect(dealt, &ListModelBase::rowsInserted, round, [this, dealt] {
+                if (dealt->rowCount() == 1)
+                    revealed();
+            });
+        }
     } else if (auto *aviator = dynamic_cast<aviator::Aviator_Socket *>(controller)) {
         watchFlights(aviator);
     } else if (controller && controller->property("link").isValid()) {
@@ -70,13 +99,13 @@ void Watcher::posted(const TestNetwork::Post &post)
     m_rounds.resultsAsked.insert(round);
 }
 
-void Watcher::replied(const TestNetwork::Post &post, const HttpResponse &response, Seconds askedAt)
+void Watcher::replied(const TestNetwork::Post &post, const HttpResponse &response, Seconds stateAt)
 {
     const auto reply = Json::parse(response.body);
     if (!reply)
         return;
     if (reply->has("table_users"))
-        return tableStatus(post.path, *reply, askedAt);
+        return tableStatus(post.path, *reply, stateAt);
     if (m_flights.view && post.path.startsWith("api/aviator/"))
         return betReplied(post, *reply);
     if (!m_rounds.view || !post.path.endsWith("/place_bet") || reply->integer("code") != ReplyCode::Ok)
@@ -102,6 +131,10 @@ void Watcher::emitted(const TestNetwork::Emit &sent)
 {
     const auto payload = Json::parse(sent.data).value_or(Json());
     if (sent.event == "start-game") {
+        if (m_table.waitsForTwo && !m_table.boards.isEmpty() && m_table.seatedAtCountdown < 2)
+            fault(QString("\"start-game\" went out after game %1 ended, with %2 seated at the countdown")
+                      .arg(m_table.newestEnded)
+                      .arg(m_table.seatedAtCountdown));
         if (m_table.startedAfter.contains(m_table.newestEnded))
             fault(m_table.newestEnded < 0 ? QString("a second \"start-game\" went out before any game ended")
                                           : QString("a second \"start-game\" went out after game %1 ended")
@@ -118,6 +151,12 @@ void Watcher::emitted(const TestNetwork::Emit &sent)
         m_table.cardsAsked.insert(game);
     } else if (sent.event == "chaal" && sent.nsp == "/ludo") {
         m_table.ownThrow = -1;
+        if (m_table.throwsUsed.contains(m_table.newestOwnThrow))
+            fault(
+                QString("a second \"chaal\" went out for the player's throw, log entry %1, which the server "
+                        "had taken a move for")
+                    .arg(m_table.newestOwnThrow));
+        m_table.chaalFor = m_table.newestOwnThrow;
     }
 }
 
@@ -127,13 +166,19 @@ void Watcher::received(const SocketPacket &packet)
         if (const auto game = Json::parse(packet.payload()))
             m_flights.announced = QString::number(game->integer("game_id"));
     }
+    // A refused move leaves the throw to be used again.
+    if (packet.type == SocketPacket::Type::Event && packet.nsp == "/ludo" && packet.event == "chaal") {
+        if (const auto answer = Json::parse(packet.payload());
+            answer && answer->integer("code") == ReplyCode::Ok)
+            m_table.throwsUsed.insert(m_table.chaalFor);
+    }
     if (m_rounds.view && packet.type == SocketPacket::Type::Event && packet.event.endsWith("_status")) {
         if (const auto status = Json::parse(packet.payload()))
             liveStatus(*status);
     }
 }
 
-void Watcher::tableStatus(const QString &path, const Json &reply, Seconds askedAt)
+void Watcher::tableStatus(const QString &path, const Json &reply, Seconds stateAt)
 {
     const qint64 game = number(reply.text("active_game_id"));
     if (reply.integer("game_status") == 2)
@@ -147,18 +192,66 @@ void Watcher::tableStatus(const QString &path, const Json &reply, Seconds askedA
         return;
     const Json entry = reply["game_log"].items().value(0);
     const qint64 id = number(entry.text("id"));
+    const bool isOwnThrow = entry.text("action") == "2" && entry.text("user_id") == m_rig.session().id;
+    if (isOwnThrow)
+        m_table.newestOwnThrow = std::max(m_table.newestOwnThrow, id);
     if (id <= m_table.newestAction)
         return;
     m_table.newestAction = id;
-    if (m_table.ownThrow >= 0 && askedAt - m_table.ownThrowShown > timeToAnswer)
+    // Where the entry after the throw is not the next one, as from a lagging server, when the next was logged
+    // is not known.
+    if (m_table.ownThrow >= 0 && id == m_table.ownThrow + 1 && stateAt - m_table.ownThrowShown > timeToAnswer)
         fault(
             QString(
                 "the player's throw, log entry %1, was neither moved nor passed before the server logged %2")
                 .arg(m_table.ownThrow)
                 .arg(id));
-    const bool isOwnThrow = entry.text("action") == "2" && entry.text("user_id") == m_rig.session().id;
     m_table.ownThrow = isOwnThrow && reply.integer("game_status") == 1 ? id : -1;
     m_table.ownThrowShown = m_rig.clock.now();
+}
+
+// The link hands on a status reply unless a later one has overtaken it, and the table draws it then.
+void Watcher::watchSeats(table::TableLink *link, table::Seats *seats)
+{
+    m_table.seats = seats;
+    connect(link, &table::TableLink::polled, seats, [this](const Json &status) {
+        if (status.has("table_users"))
+            seatsDrawn(status);
+    });
+}
+
+// The seats on screen are those of the newest report: nobody else, and everybody where they all fit.
+void Watcher::seatsDrawn(const Json &status)
+{
+    QSet<QString> drawn;
+    for (const Json &row : status["table_users"].items()) {
+        if (const QString id = row.text("user_id"); !id.isEmpty() && id != "0")
+            drawn.insert(id);
+    }
+    m_table.seatedFrom.append({m_rig.clock.now(), drawn.size()});
+    if (m_table.seatedFrom.size() > 50)
+        m_table.seatedFrom.removeFirst();
+    QSet<QString> shown;
+    for (int seat = 0; seat < m_table.seats->count(); ++seat) {
+        if (const table::Place *place = m_table.seats->at(seat); place->occupied())
+            shown.insert(place->userId());
+    }
+    if (!drawn.contains(shown) || (drawn.size() <= m_table.seats->count() && !shown.contains(drawn))) {
+        const auto listed = [](const QSet<QString> &ids) {
+            QStringList sorted(ids.begin(), ids.end());
+            sorted.sort();
+            return sorted.join(", ");
+        };
+        fault(
+            QString("the seats show %1 while the newest report seats %2").arg(listed(shown), listed(drawn)));
+    }
+}
+
+// As the first card of a deal is listed.
+void Watcher::revealed()
+{
+    if (!m_rounds.lastSecondShown.contains(m_rounds.newest))
+        fault(QString("round %1 was revealed before its own last second").arg(m_rounds.newest));
 }
 
 void Watcher::boardShown(const QString &gameId)

@@ -20,11 +20,18 @@ namespace betting {
 class Round;
 }
 
+namespace table {
+class Seats;
+class TableLink;
+} // namespace table
+
 // Watches a play through the wire and the view for what must hold however late, out of order or twice the
-// server's messages come: one board or winner per game, one "start-game" per hand, a dealt hand kept until
-// its game ends, the player's own throw answered, an accepted stake kept on its spot until its round closes,
-// one result asked per closed round, each crash game's round flown once and each bet that the server took
-// settled once in its own round, and a wallet that adds up at the end. Each fault fails the test once.
+// server's messages come: one board or winner per game, one "start-game" per hand, the seats of the newest
+// report on screen, no restart with fewer than two seated where a table waits for two, a dealt hand kept
+// until its game ends, the player's own throw answered once, an accepted stake kept on its spot until its
+// round closes, a reveal only in its own round's last second, one result asked per closed round, each crash
+// game's round flown once and each bet that the server took settled once in its own round, and a wallet that
+// adds up at the end. Each fault fails the test once.
 class Watcher : public QObject
 {
 public:
@@ -32,8 +39,9 @@ public:
     Watcher(Rig &rig, QString run);
 
     void posted(const TestNetwork::Post &post);
-    // `askedAt`: when the request left, and so the moment of the server's state that the reply tells.
-    void replied(const TestNetwork::Post &post, const HttpResponse &response, Seconds askedAt);
+    // `stateAt`: the moment of the server's state that the reply tells: when the request left, or before
+    // where the server lags.
+    void replied(const TestNetwork::Post &post, const HttpResponse &response, Seconds stateAt);
     void emitted(const TestNetwork::Emit &sent);
     void received(const SocketPacket &packet);
     void opened(Controller *controller);
@@ -51,6 +59,14 @@ private:
         qint64 newestAction = -1;  // log id, at Ludo
         qint64 ownThrow = -1;      // log id of the player's own throw, until it is moved or passed
         Seconds ownThrowShown{};   // when the client heard of it
+        qint64 newestOwnThrow = -1;
+        qint64 chaalFor = -1;    // the throw that the last "chaal" answered
+        QSet<qint64> throwsUsed; // by a "chaal" that the server took
+
+        QPointer<table::Seats> seats;
+        QList<std::pair<Seconds, qsizetype>> seatedFrom; // how many each report seats, from when it was drawn
+        bool waitsForTwo = false;                        // a restart waits while fewer than two are seated
+        qsizetype seatedAtCountdown = 0;
     };
 
     // What a live game's rounds have said and been sent, since it opened.
@@ -62,6 +78,7 @@ private:
         QString betRound;
         QHash<QString, int> accepted; // by spot, in `betRound`
         QSet<QString> watched;        // the spots whose stake is watched
+        QSet<qint64> lastSecondShown; // the rounds whose timer read "1"
     };
 
     // What the crash game's flights and bets have been, since it opened.
@@ -85,7 +102,10 @@ private:
     void panelChanged(aviator::BetPanel *panel);
     void betReplied(const TestNetwork::Post &post, const Json &reply);
     void settle(const QString &bet, const QString &outcome);
-    void tableStatus(const QString &path, const Json &reply, Seconds askedAt);
+    void watchSeats(table::TableLink *link, table::Seats *seats);
+    void seatsDrawn(const Json &status);
+    void tableStatus(const QString &path, const Json &reply, Seconds stateAt);
+    void revealed();
     void boardShown(const QString &gameId);
     void handChanged(int cards, const QString &gameId, bool boardShown);
     void liveStatus(const Json &status);

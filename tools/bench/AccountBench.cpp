@@ -1,5 +1,6 @@
 // The account screens' two heavy loads: a very long statement, and a full-size photo.
 
+#include "Work.h"
 #include "account/profile/MainPanelAPI.h"
 #include "app/Router.h"
 #include "support/Rig.h"
@@ -60,7 +61,7 @@ void openLongStatement(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(openLongStatement)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(openLongStatement)->Unit(benchmark::kMillisecond)->Iterations(10)->Apply(leastRuns);
 
 // The main thread's share of each frame of a fast fling.
 void scrollLongStatement(benchmark::State &state)
@@ -80,7 +81,7 @@ void scrollLongStatement(benchmark::State &state)
     }
     state.counters["slowest_ms"] = slowest;
 }
-BENCHMARK(scrollLongStatement)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(scrollLongStatement)->Unit(benchmark::kMillisecond)->Iterations(600)->Apply(leastRuns);
 
 // The longest turn of the main thread between picking a 12-megapixel photo and its request being answered.
 void uploadLargePhoto(benchmark::State &state)
@@ -107,6 +108,6 @@ void uploadLargePhoto(benchmark::State &state)
     state.counters["slowest_turn_ms"] = slowest;
     state.counters["form_MB"] = rig.network.posts("api/user/update_profile").at(0).form.size() / 1e6;
 }
-BENCHMARK(uploadLargePhoto)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(uploadLargePhoto)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->Apply(leastRuns);
 
 } // namespace

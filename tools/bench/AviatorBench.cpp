@@ -1,5 +1,6 @@
 #include "Frames.h"
 #include "Items.h"
+#include "Work.h"
 #include "games/betting/aviator/Aviator_Socket.h"
 
 #include <QTest>
@@ -20,7 +21,11 @@ void aviatorFlightFrame(benchmark::State &state)
         state.SkipWithError("the plane was not in the air");
 }
 
-BENCHMARK(aviatorFlightFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(aviatorFlightFrame)
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(leastRuns);
 
 // From a finger lifted off "Cash Out" to the end of the client's work on that frame, as measureFrames()
 // counts it. The request must have left by then, with the multiplier that the frame showed.
@@ -38,10 +43,12 @@ void aviatorCashOutFrame(benchmark::State &state)
     const QObject listener;
     QObject::connect(&window, &QQuickWindow::afterSynchronizing, &listener,
                      [&] { synchronized = timer.nsecsElapsed(); });
-    for ([[maybe_unused]] const auto flight : state) {
+    // Each flight is a round of its own, as on a real server: a round announced again is not flown again.
+    for (int flight = 1; [[maybe_unused]] const auto iteration : state) {
         rig.play("tap bet.1\nexpect Cancel");
         // A climb of 0.28 a frame, so that a frame late would show in the figure.
-        rig.network.push("/aviator", "Game", R"({"time":100000,"game_id":1,"sec":6000})");
+        rig.network.push("/aviator", "Game",
+                         QString(R"({"time":100000,"game_id":%1,"sec":6000})").arg(flight));
         rig.play("expect Cash Out\nwait 1.3");
         const auto at = items::reachablePoint(*items::find(window, "cashout.1"));
         if (!at)
@@ -62,9 +69,14 @@ void aviatorCashOutFrame(benchmark::State &state)
             return state.SkipWithError(qPrintable("cashed out at " + posts.last().field("amount") +
                                                   " while the screen showed " + shown));
         rig.play("expect You won");
+        rig.network.push("/aviator", "next_game_id", QString::number(++flight));
     }
 }
 
-BENCHMARK(aviatorCashOutFrame)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(aviatorCashOutFrame)
+    ->Iterations(60)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(leastRuns);
 
 } // namespace

@@ -1,6 +1,7 @@
 // A busy betting table: the cost of a frame, and whether rounds leave anything behind.
 
 #include "Heap.h"
+#include "Work.h"
 #include "games/betting/ChipLayer.h"
 #include "games/betting/Round.h"
 #include "support/Rig.h"
@@ -83,7 +84,7 @@ void busyTableFrame(benchmark::State &state)
         state.SetIterationTime(node / 1000);
     }
 }
-BENCHMARK(busyTableFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(busyTableFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(leastRuns);
 
 // The heap after 20 rounds and after 60. The practice server's own record of the rounds is in both.
 void memoryFromRoundToRound(benchmark::State &state)
@@ -102,6 +103,6 @@ void memoryFromRoundToRound(benchmark::State &state)
         state.counters["growth_kb_a_round"] = (kilobytesAfter(40) - early) / 40;
     }
 }
-BENCHMARK(memoryFromRoundToRound)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(memoryFromRoundToRound)->Iterations(1)->Unit(benchmark::kMillisecond)->Apply(leastRuns);
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "Frames.h"
 #include "Items.h"
+#include "Work.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ std::vector<FrameTimer::Time> playFrames(Rig &rig, const Game &game, int &moves)
 {
     FrameTimer timer(rig);
     std::vector<FrameTimer::Time> times;
-    for (int i = 0; i < qRound(game.play / 1s) * 60; ++i) {
+    for (int i = 0; i < qRound(work(game.play, Seconds(1)) / 1s) * 60; ++i) {
         if (i % 60 == 0)
             moves += playMoves(rig, game.moves);
         times.push_back(timer.frame());
@@ -165,6 +166,6 @@ void frameInEveryGame(benchmark::State &state)
     if (!failed.isEmpty())
         state.SkipWithError(qPrintable("not played: " + failed.join(", ")));
 }
-BENCHMARK(frameInEveryGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(frameInEveryGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(leastRuns);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Work.h"
 #include "games/poker/EveryHand.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,6 @@ void rankEverySevenCardHand(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 133'784'560);
 }
-BENCHMARK(rankEverySevenCardHand)->Unit(benchmark::kSecond);
+BENCHMARK(rankEverySevenCardHand)->Unit(benchmark::kSecond)->Apply(leastRuns);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Work.h"
 #include "games/table/PotTable.h"
 #include "support/Rig.h"
 
@@ -31,7 +32,11 @@ void redrawPotTable(benchmark::State &state, const QString &scene)
 }
 BENCHMARK_CAPTURE(redrawPotTable, teenPatti, "TeenPatti_GamePlay")
     ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(redrawPotTable, poker, "GamePlay")->Iterations(20)->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(leastRuns);
+BENCHMARK_CAPTURE(redrawPotTable, poker, "GamePlay")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(leastRuns);
 
 } // namespace

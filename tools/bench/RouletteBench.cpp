@@ -1,4 +1,5 @@
 #include "Frames.h"
+#include "Work.h"
 #include "games/betting/roulette/RouletteManager.h"
 
 namespace {
@@ -16,6 +17,10 @@ void rouletteSpinFrame(benchmark::State &state)
     measureFrames(state, rig);
 }
 
-BENCHMARK(rouletteSpinFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(rouletteSpinFrame)
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(leastRuns);
 
 } // namespace

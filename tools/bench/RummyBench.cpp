@@ -1,5 +1,6 @@
 // A hand is to be evaluated within 10 µs; a drag's step and a status redraw, views included, within 2 ms.
 
+#include "Work.h"
 #include "games/rummy/RummyTable.h"
 #include "support/Rig.h"
 
@@ -17,7 +18,7 @@ void rummyEvaluateHand(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(evaluate(groups, {.wildRank = 5}));
 }
-BENCHMARK(rummyEvaluateHand);
+BENCHMARK(rummyEvaluateHand)->Apply(leastRuns);
 
 // A six-seat table on screen, on the player's turn.
 RummyTable &sitDown(Rig &rig)
@@ -40,7 +41,7 @@ void rummyDrag(benchmark::State &state)
         game.dropOnCard(cards.last().id);
     }
 }
-BENCHMARK(rummyDrag)->Unit(benchmark::kMillisecond);
+BENCHMARK(rummyDrag)->Unit(benchmark::kMillisecond)->Apply(leastRuns);
 
 // From the reply's bytes, with the turn and the pile changing every time.
 void rummyStatusRedraw(benchmark::State &state)
@@ -62,6 +63,6 @@ void rummyStatusRedraw(benchmark::State &state)
     for (std::size_t turn = 0; auto _ : state)
         emit table.link()->polled(*Json::parse(replies[++turn % 2]));
 }
-BENCHMARK(rummyStatusRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(rummyStatusRedraw)->Unit(benchmark::kMillisecond)->Apply(leastRuns);
 
 } // namespace

@@ -1,6 +1,7 @@
 // What a player feels of the shell: the start, a change of scene, and a still screen that lets the battery
 // rest.
 
+#include "Work.h"
 #include "support/Rig.h"
 
 #include <QElapsedTimer>
@@ -56,7 +57,11 @@ void startToFirstFrame(benchmark::State &state)
     state.counters["empty_ms"] = median(empty);
     state.counters["ratio"] = median(ratios);
 }
-BENCHMARK(startToFirstFrame)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(startToFirstFrame)
+    ->Iterations(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(leastRuns);
 
 // The driver draws only when asked to; this lets the window draw whenever it wants.
 class FreeDrawing final : public QObject
@@ -116,7 +121,7 @@ void sceneChange(benchmark::State &state)
     if (!slow.isEmpty())
         state.SetLabel("over 100 ms (built/shown): " + slow.join(", ").toStdString());
 }
-BENCHMARK(sceneChange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(sceneChange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(leastRuns);
 
 // Ten seconds on the login panel are to draw no frame.
 void stillScreen(benchmark::State &state)
@@ -133,7 +138,7 @@ void stillScreen(benchmark::State &state)
     }
     state.counters["frames"] = drawing.frames;
 }
-BENCHMARK(stillScreen)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(stillScreen)->Iterations(100)->Unit(benchmark::kMillisecond)->Apply(leastRuns);
 
 // A hundred views ask for one picture at every poll: one request a poll, and one decode in all.
 void pictureAskedAgainAndAgain(benchmark::State &state)
@@ -156,6 +161,6 @@ void pictureAskedAgainAndAgain(benchmark::State &state)
     state.counters["requests_a_poll"] = double(requests() - requestsBefore) / state.iterations();
     state.counters["decodes"] = decoded.size();
 }
-BENCHMARK(pictureAskedAgainAndAgain)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(pictureAskedAgainAndAgain)->Iterations(100)->Unit(benchmark::kMillisecond)->Apply(leastRuns);
 
 } // namespace

@@ -2,6 +2,7 @@
 // memory of the whole client at its busiest table, beside the least that a Qt Quick window takes.
 
 #include "Heap.h"
+#include "Work.h"
 #include "support/Rig.h"
 
 #include <QCoreApplication>
@@ -31,14 +32,14 @@ void soakBusiestTable(benchmark::State &state)
         return heapKilobytes();
     };
     for (auto _ : state) {
-        const double warm = playRounds(50);
-        const double after = playRounds(450);
+        const double warm = playRounds(work(50, 1));
+        const double after = playRounds(work(450, 1));
         state.counters["heap_kb_warm"] = warm;
         state.counters["heap_kb_after_500"] = after;
         state.counters["growth_percent"] = (after - warm) / warm * 100;
     }
 }
-BENCHMARK(soakBusiestTable)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(soakBusiestTable)->Iterations(1)->Unit(benchmark::kSecond)->Apply(leastRuns);
 
 // Every scene in turn, views included. Growth is to stay under 5%.
 void soakSceneChanges(benchmark::State &state)
@@ -65,14 +66,14 @@ void soakSceneChanges(benchmark::State &state)
     };
     for (auto _ : state) {
         const double warm = changeScenes(int(scenes.size()));
-        const double after = changeScenes(200);
+        const double after = changeScenes(work(200, 1));
         state.counters["scenes"] = double(scenes.size());
         state.counters["heap_kb_warm"] = warm;
         state.counters["heap_kb_after_200"] = after;
         state.counters["growth_percent"] = (after - warm) / warm * 100;
     }
 }
-BENCHMARK(soakSceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(soakSceneChanges)->Iterations(1)->Unit(benchmark::kSecond)->Apply(leastRuns);
 
 // The peak resident memory of a running process, in MB. Read from the process itself: what the kernel reports
 // to a parent when a child ends includes the memory of the parent that spawned it.
@@ -134,17 +135,19 @@ double peakMegabytes(const char *program, const QByteArray &input, const QByteAr
 // writing a screenshot, is not the client's.
 void peakMemoryAtBusiestTable(benchmark::State &state)
 {
-    const QTemporaryDir data;
     qputenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
     const QByteArray dataDir = qgetenv("GAMEHALL_DATA_DIR");
-    qputenv("GAMEHALL_DATA_DIR", data.path().toLocal8Bit());
     for (auto _ : state) {
+        // Each run on a new phone, which the last one's login does not carry over to.
+        const QTemporaryDir data;
+        qputenv("GAMEHALL_DATA_DIR", data.path().toLocal8Bit());
         const double empty = peakMegabytes("empty-window", {}, "frame rendered in");
         const double client = peakMegabytes("drive",
                                             "type login.mobile 9000000001\ntype login.password practice\n"
                                             "tap login.submit\nwait 3\ntap tile.10\nscene DNT\n"
-                                            "tap chip.10\ntap spot.0\nwait 120\nnames\n",
+                                            "tap chip.10\ntap spot.0\nwait " +
+                                                QByteArray::number(work(120, 1)) + "\nnames\n",
                                             "spot.0\n");
         state.counters["client_MB"] = client;
         state.counters["empty_MB"] = empty;
@@ -157,6 +160,6 @@ void peakMemoryAtBusiestTable(benchmark::State &state)
     qunsetenv("QT_LOGGING_RULES");
     qunsetenv("QT_FORCE_STDERR_LOGGING");
 }
-BENCHMARK(peakMemoryAtBusiestTable)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(peakMemoryAtBusiestTable)->Iterations(1)->Unit(benchmark::kSecond)->Apply(leastRuns);
 
 } // namespace

@@ -62,8 +62,12 @@ public:
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
                 m_runs.push_back(run);
+            m_broken += run.error_occurred;
         }
     }
+
+    // Runs that stopped with an error, and so gave no figure.
+    int broken() const { return m_broken; }
 
     void Finalize() override
     {
@@ -92,6 +96,8 @@ public:
             }
         }
         out << missed << " figure(s) miss their goal\n";
+        if (m_broken > 0)
+            out << m_broken << " benchmark(s) stopped with an error\n";
     }
 
 private:
@@ -125,6 +131,7 @@ private:
     }
 
     std::vector<Run> m_runs;
+    int m_broken = 0;
 };
 
 } // namespace
@@ -138,4 +145,5 @@ int main(int argc, char **argv)
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    return reporter.broken() > 0 ? 1 : 0;
 }
