@@ -123,14 +123,14 @@ TEST_P(LateLiveGame, RoundsWithStakesEndWithTheWalletOfTheServer)
 }
 
 // Now and then a tick of the countdown comes behind the status after it.
-struct DISABLED_LaggingLiveGame : LateLiveGame {
-    DISABLED_LaggingLiveGame() : LateLiveGame(6s) {}
+struct LaggingLiveGame : LateLiveGame {
+    LaggingLiveGame() : LateLiveGame(6s) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(, DISABLED_LaggingLiveGame, Combine(Values(liveGames[0]), ValuesIn(seeds())),
+INSTANTIATE_TEST_SUITE_P(, LaggingLiveGame, Combine(Values(liveGames[0]), ValuesIn(seeds())),
                          nameOf<LiveGame>);
 
-TEST_P(DISABLED_LaggingLiveGame, RoundsRevealInTheirOwnLastSecond)
+TEST_P(LaggingLiveGame, RoundsRevealInTheirOwnLastSecond)
 {
     playRounds();
 }
@@ -181,14 +181,13 @@ TEST_P(LateRummy, GamesEndWithTheWalletOfTheServer)
     playGames();
 }
 
-struct DISABLED_LaggingRummy : LateRummy {
-    DISABLED_LaggingRummy() : LateRummy(6s) {}
+struct LaggingRummy : LateRummy {
+    LaggingRummy() : LateRummy(6s) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(, DISABLED_LaggingRummy, Combine(ValuesIn(rummyGames), ValuesIn(seeds())),
-                         nameOf<SeatGame>);
+INSTANTIATE_TEST_SUITE_P(, LaggingRummy, Combine(ValuesIn(rummyGames), ValuesIn(seeds())), nameOf<SeatGame>);
 
-TEST_P(DISABLED_LaggingRummy, GamesEndWithTheSeatsOfTheNewestReport)
+TEST_P(LaggingRummy, GamesEndWithTheSeatsOfTheNewestReport)
 {
     playGames();
 }
@@ -240,14 +239,13 @@ TEST_P(LatePotTable, HandsEndWithTheWalletOfTheServer)
     playHands();
 }
 
-struct DISABLED_LaggingPotTable : LatePotTable {
-    DISABLED_LaggingPotTable() : LatePotTable(6s) {}
+struct LaggingPotTable : LatePotTable {
+    LaggingPotTable() : LatePotTable(6s) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(, DISABLED_LaggingPotTable, Combine(ValuesIn(potGames), ValuesIn(seeds())),
-                         nameOf<SeatGame>);
+INSTANTIATE_TEST_SUITE_P(, LaggingPotTable, Combine(ValuesIn(potGames), ValuesIn(seeds())), nameOf<SeatGame>);
 
-TEST_P(DISABLED_LaggingPotTable, HandsEndWithTheSeatsOfTheNewestReport)
+TEST_P(LaggingPotTable, HandsEndWithTheSeatsOfTheNewestReport)
 {
     playHands();
 }
@@ -300,14 +298,13 @@ TEST_P(LateLudo, AGameEndsWithTheWalletOfTheServer)
     playGame();
 }
 
-struct DISABLED_LaggingLudo : LateLudo {
-    DISABLED_LaggingLudo() : LateLudo(4s) {}
+struct LaggingLudo : LateLudo {
+    LaggingLudo() : LateLudo(4s) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(, DISABLED_LaggingLudo, Combine(ValuesIn(ludoGames), ValuesIn(seeds())),
-                         nameOf<SeatGame>);
+INSTANTIATE_TEST_SUITE_P(, LaggingLudo, Combine(ValuesIn(ludoGames), ValuesIn(seeds())), nameOf<SeatGame>);
 
-TEST_P(DISABLED_LaggingLudo, AGameAnswersEachThrowOnce)
+TEST_P(LaggingLudo, AGameAnswersEachThrowOnce)
 {
     playGame();
 }
