@@ -224,6 +224,8 @@ TEST(Wallet, TellsWhatTheServerSaidAfterThePanelHasClosed)
                 wait 0.5
                 reject Thank you
                 expect Success, Thank you for the purchase, our team will shortly add your amount into your wallet.
+                wait 0.4
+                shot deposit-thanks-closed
                 tap menu.withdraw
                 tap redeem.2
                 wait 0.5

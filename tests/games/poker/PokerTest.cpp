@@ -216,8 +216,11 @@ TEST_F(Poker, TheRestartCountsThoseWhoSitAtTheTableNowAndWaitsForASecondPlayer)
     report("");
     EXPECT_EQ(seated(), "1042,,,,");
     rig.wait(1s);
-    rig.play(
-        "expect Waiting for players\nwait 10\nexpect Waiting for players\nreject The hand is about to start");
+    rig.play(R"(expect Waiting for players
+                wait 10
+                expect Waiting for players
+                reject The hand is about to start
+                shot poker-waits-for-a-second-player)");
     EXPECT_EQ(sent("start-game").size(), 1);
 
     // A new player sits down while the server still tells of the hand that ended.

@@ -130,7 +130,8 @@ TEST(LateReplies, BetweenGamesTheReportOfTheGameThatEndedStillDrawsTheTable)
         {"user_id":"7","name":"Ravi","points":"40","total_points":"40"},
         {"user_id":"1042","name":"Me","points":"0","total_points":"0"}]})";
     const std::tuple<Variant, const char *, QByteArray, const char *> cases[] = {
-        {pointsTable, "a player who sat down", aPlayerSatDown, "expect Asha\nexpect Ravi"},
+        {pointsTable, "a player who sat down", aPlayerSatDown,
+         "expect Asha\nexpect Ravi\nshot rummy-seated-between-games"},
         {dealTable, "a player who sat down", aPlayerSatDown, "expect Asha\nexpect Ravi"},
         {poolTable, "a player who sat down", aPlayerSatDown, "expect Asha\nexpect Ravi"},
         {pointsTable, "a player who sat down, as it ran", runningWithAPlayerSatDown, "expect Asha"},
