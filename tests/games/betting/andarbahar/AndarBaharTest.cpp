@@ -78,7 +78,37 @@ TEST_F(AndarBahar, ALateSecondAfterTheLastStillReveals)
 // How a round that has shown its last second may end without a reveal.
 enum class Unrevealed { ClosedWithoutCards, CloseLostWithTheLink, CountdownBetweenRounds };
 
+std::string nameOf(Unrevealed way)
+{
+    const char *names[] = {"ClosedWithoutCards", "CloseLostWithTheLink", "CountdownBetweenRounds"};
+    return names[static_cast<int>(way)];
+}
+
 struct AndarBaharAfterALastSecond : AndarBahar, WithParamInterface<Unrevealed> {
+    // Round "77" shows its joker and its last second, and ends without a reveal of its own.
+    void endRoundUnrevealed()
+    {
+        status({.round = {{"main_card", "RS7"}}});
+        timer("30");
+        wait(1s);
+        timer("1");
+        switch (GetParam()) {
+        case Unrevealed::ClosedWithoutCards:
+            status({.status = "1", .winning = "0", .round = {{"main_card", "RS7"}}});
+            break;
+        case Unrevealed::CloseLostWithTheLink:
+            network.dropLinks();
+            wait(10s);
+            break;
+        case Unrevealed::CountdownBetweenRounds:
+            status({.status = "1", .winning = "0", .cards = {"BL2"}, .round = {{"main_card", "RS7"}}});
+            wait(8s);
+            for (const QString seconds : {"3", "2", "1"})
+                timer(seconds);
+            break;
+        }
+    }
+
     QStringList resultsAskedFor() const
     {
         QStringList ids;
@@ -90,25 +120,7 @@ struct AndarBaharAfterALastSecond : AndarBahar, WithParamInterface<Unrevealed> {
 
 TEST_P(AndarBaharAfterALastSecond, TheNextRoundRevealsInItsOwnLastSecondOnly)
 {
-    status({.round = {{"main_card", "RS7"}}});
-    timer("30");
-    wait(1s);
-    timer("1");
-    switch (GetParam()) {
-    case Unrevealed::ClosedWithoutCards:
-        status({.status = "1", .winning = "0", .round = {{"main_card", "RS7"}}});
-        break;
-    case Unrevealed::CloseLostWithTheLink:
-        network.dropLinks();
-        wait(10s);
-        break;
-    case Unrevealed::CountdownBetweenRounds:
-        status({.status = "1", .winning = "0", .cards = {"BL2"}, .round = {{"main_card", "RS7"}}});
-        wait(8s);
-        for (const QString seconds : {"3", "2", "1"})
-            timer(seconds);
-        break;
-    }
+    endRoundUnrevealed();
     const QStringList before = resultsAskedFor();
 
     status({.id = "78", .round = {{"main_card", "BP9"}}});
@@ -133,16 +145,49 @@ TEST_P(AndarBaharAfterALastSecond, TheNextRoundRevealsInItsOwnLastSecondOnly)
     EXPECT_EQ(resultsAskedFor(), before + QStringList{"78"});
 }
 
-std::string nameOf(const TestParamInfo<Unrevealed> &info)
+// The same rounds on screen, with a bet of the player's own on the next one.
+TEST_P(AndarBaharAfterALastSecond, OnScreenTheNextRoundRevealsInItsOwnLastSecondOnly)
 {
-    const char *names[] = {"ClosedWithoutCards", "CloseLostWithTheLink", "CountdownBetweenRounds"};
-    return names[static_cast<int>(info.param)];
+    network.answer("api/AnderBahar/get_result", R"({"code":102,"win_amount":100,"bet_amount":50})");
+    const QString won = "congratulation!! You Won 100";
+    const QString lost = "Better Luck Next Time, You Lost ";
+    ui();
+    endRoundUnrevealed();
+
+    status({.id = "78", .round = {{"main_card", "BP9"}}});
+    timer("15");
+    play("expect Place your bets\ntap chip.50\ntap spot.1\nexpect 50 / 0");
+    ASSERT_EQ(network.posts("api/AnderBahar/place_bet").value(0).form,
+              "user_id=1042&token=test-token&game_id=78&bet=1&amount=50");
+
+    timer("2");
+    const StatusEvent close{.id = "78", .status = "1", .winning = "1", .cards = {"BL2", "BP7"}};
+    status(close);
+    EXPECT_TRUE(ui().texts().contains("2") && !ui().texts().contains("0")) << "the timer reads 2";
+    for (int step = 0; step < 12; ++step)
+        play("wait 0.5\nreject " + won + "\nreject " + lost);
+    EXPECT_FALSE(resultsAskedFor().contains("78"));
+
+    timer("1");
+    status(close);
+    EXPECT_TRUE(ui().texts().contains("0") && !ui().texts().contains("1"))
+        << "the timer reads 0 at the reveal";
+    status(close);
+    play("expect " + won);
+    play("wait 0.5\nshot andarbahar-after-a-last-second\nreject " + lost);
+    EXPECT_EQ(game.patti()->cardsRows().size(), 2);
+    EXPECT_EQ(resultsAskedFor().count("78"), 1);
+
+    play("wait 2\nreject " + won);
+    status(close);
+    play("wait 6\nreject " + won);
+    EXPECT_EQ(resultsAskedFor().count("78"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AndarBaharAfterALastSecond,
                          Values(Unrevealed::ClosedWithoutCards, Unrevealed::CloseLostWithTheLink,
                                 Unrevealed::CountdownBetweenRounds),
-                         nameOf);
+                         [](const TestParamInfo<Unrevealed> &info) { return nameOf(info.param); });
 
 TEST_F(AndarBahar, AWholePackIsDealtBeforeTheWinnerBlinks)
 {
