@@ -179,10 +179,12 @@ void CPV_Socket_Manager::confirm()
 
 Routine CPV_Socket_Manager::sendBet(Bet bet)
 {
+    // A later bet may equal this one: after its round's close, the next timer opens betting on the same id.
+    const int sent = ++m_betsSent;
     m_unanswered = bet;
     m_confirming = true;
     co_await putBet(bet);
-    if (m_unanswered == bet)
+    if (sent == m_betsSent)
         releaseConfirm();
 }
 

@@ -178,6 +178,24 @@ TEST_F(ColorBoard, ABetLeftUnansweredHoldsTheConfirmOnlyInItsRound)
     EXPECT_EQ(network.posts("api/ColorPrediction1Min/place_bet").size(), 1);
 }
 
+// The close frees the confirm, and a timer that comes ahead of the next round's status opens betting on the
+// same round id: the first bet's late answer leaves the hold of the same bet sent again.
+TEST_F(ColorBoard, ALateAnswerLeavesTheHoldOfTheSameBetSentAgain)
+{
+    network.answer("api/ColorPrediction/place_bet", R"({"code":200,"wallet":"9950"})", 5s);
+    openRound();
+    play("tap spot.15\nwait 0.4\ntap chip.50\ntap bet.confirm\nexpect Sending");
+    status({.status = "1", .winning = "4"});
+    timer("9");
+    network.answer("api/ColorPrediction/place_bet", R"({"code":200,"wallet":"9900"})", 100000s);
+    play("tap spot.15\nwait 0.4\nreject Sending\ntap bet.confirm\nexpect Sending");
+    ASSERT_EQ(network.posts("api/ColorPrediction/place_bet").size(), 2);
+    EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").value(1).field("game_id"), "77");
+    wait(5s); // the first bet's answer comes
+    play("tap spot.15\nwait 0.4\ntap bet.confirm\nwait 0.2");
+    EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").size(), 2);
+}
+
 // A status of the round before, late over a slow link, leaves the open round's marks and wallet alone.
 TEST_F(ColorBoard, ALateStatusOfTheRoundBeforeLeavesTheMarks)
 {
