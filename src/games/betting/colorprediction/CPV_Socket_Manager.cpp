@@ -96,7 +96,7 @@ void CPV_Socket_Manager::onTimer(const QString &seconds)
 void CPV_Socket_Manager::onStatus(const Status &next)
 {
     m_roundKnown = m_roundKnown || !next.id.isEmpty();
-    if (m_unanswered && !next.id.isEmpty() && next.id != m_unanswered->roundId)
+    if (confirming() && !next.id.isEmpty() && next.id != m_betRound)
         releaseConfirm(); // the close of the bet's round never came, as over a dropped link
     // The markers of a round whose close never arrived.
     if (!next.id.isEmpty() && !status().id.isEmpty() && next.id != status().id && !m_highlighting.isRunning())
@@ -119,7 +119,6 @@ void CPV_Socket_Manager::closeBetting()
 // a reply may never come, and a confirm of a later round is another bet.
 void CPV_Socket_Manager::releaseConfirm()
 {
-    m_unanswered.reset();
     m_confirming = false;
 }
 
@@ -181,7 +180,7 @@ Routine CPV_Socket_Manager::sendBet(Bet bet)
 {
     // A later bet may equal this one: after its round's close, the next timer opens betting on the same id.
     const int sent = ++m_betsSent;
-    m_unanswered = bet;
+    m_betRound = bet.roundId;
     m_confirming = true;
     co_await putBet(bet);
     if (sent == m_betsSent)

@@ -52,7 +52,7 @@ private:
 
     BoardHistory m_history{this};
     bool m_roundKnown = false; // a status of this mode has named its round
-    std::optional<betting::Bet> m_unanswered;
+    QString m_betRound;        // of the bet that holds the confirm
     int m_betsSent = 0;
     Routine m_lastSecond;
     Routine m_highlighting;
