@@ -5,6 +5,7 @@
 
 #include "games/betting/Round.h"
 #include "games/betting/aviator/Aviator_Socket.h"
+#include "games/betting/colorprediction/CPV_Socket_Manager.h"
 #include "games/ludo/LudoSocketManager.h"
 #include "games/ludo/OnlineTurns.h"
 #include "games/poker/PokerGameSocketManager.h"
@@ -104,6 +105,7 @@ const LiveGame liveGames[] = {
     {"CarRoullete", {"2", "5"}},
     {"JhundiMunda", {"1", "6"}},
     {"Color_Prediction", {"0", "12"}},
+    {"ColorVerticle", {"15", "3"}}, // a bet panel, whose confirm sends one bet at a time
     {"EuropeanRoulette_mobile", {"17", "44"}},
 };
 
@@ -148,6 +150,8 @@ void LateLiveGame::playRounds()
             [&] { return parseNumber(round.timerText()).value_or(0) >= 12 && !round.waitingBanner(); }, 180s);
         for (const QString &spot : game().spots) {
             round.placeBet(spot);
+            if (auto *board = qobject_cast<colorprediction::CPV_Socket_Manager *>(&round))
+                board->confirm();
             rig.wait(100ms);
         }
         rig.waitUntil([&] { return round.timeLeft() == 0; }, 180s);
