@@ -141,7 +141,8 @@ TEST_F(ColorBoard, ConfirmSendsOneBetAtATime)
     EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").size(), 1);
     EXPECT_EQ(game.markers(), (QVariantMap{{"15", 50}}));
 
-    play("tap spot.15\nwait 0.4\ntap bet.confirm\nexpect Sending\nwait 1.2\nreject Bet on");
+    play("tap spot.15\nwait 0.4\ntap bet.confirm\nexpect Sending\nshot board-sending\n"
+         "wait 1.2\nreject Bet on");
     EXPECT_EQ(network.posts("api/ColorPrediction/place_bet").size(), 2);
     EXPECT_EQ(game.markers(), (QVariantMap{{"15", 100}}));
 }
