@@ -83,6 +83,20 @@ TEST(Orders, OpenTheirLinkAndReportTheirStatus)
     rig.play("type crypto.coins 0\ntap crypto.submit\nexpect Enter a number of coins\nreject PRACTICE-ONLY");
 }
 
+// The status is answered only once the player has closed the shop: the wallet on the home page takes it.
+TEST(Orders, AStatusAnsweredAfterTheShopHasClosedStillRefreshesTheWallet)
+{
+    AccountRig rig;
+    rig.network.answer("api/plan/check_status", R"({"code":200,"message":"Paid"})", 2s);
+    rig.network.answer("api/User/profile", R"({"code":200,
+        "user_data":[{"id":"1042","name":"Practice Player","mobile":"9000000001","wallet":"10550"}]})");
+    rig.play("tap menu.addcash\ntap chips.status\nwait 0.5\ntap leave\nwait 2\nexpect 10.6k");
+    EXPECT_EQ(rig.network.posts("api/plan/check_status").size(), 1);
+    EXPECT_EQ(rig.session().wallet, "10550");
+    EXPECT_EQ(rig.scene(), homeScene);
+    EXPECT_EQ(rig.services().router.openScreens().size(), 1U);
+}
+
 TEST(Orders, ARefusedOneOpensNothing)
 {
     AccountRig rig;

@@ -23,7 +23,8 @@ public:
     void load(std::optional<QList<PlanDetail>> fetched = std::nullopt);
     Q_INVOKABLE void placeOrder(const QString &planId);
     Q_INVOKABLE void halvarnPlaceOrder(const QString &planId);
-    Q_INVOKABLE void checkStatus() { fetchStatus(); }
+    // Its answer refreshes the wallet, whether or not the shop is still open.
+    Q_INVOKABLE void checkStatus() { fetchStatus().keep(); }
 
 private:
     Routine fetchPlans();
